@@ -1,0 +1,20 @@
+#include <cstdio>
+
+#include "colour_window/form1.h"
+#include "toolkit/application.h"
+
+// The program takes no arguments: none are read, and none reach the toolkit.
+int main() {
+  if (!toolkit::DisplayAvailable()) {
+    std::fputs(
+        "zumel: no display to open a window on; start it from a desktop session, or without one "
+        "under a virtual X server: xvfb-run -a zumel\n",
+        stderr);
+    return 1;
+  }
+  toolkit::Application application;
+  auto* colour_window = new Form1;  // deletes itself when closed; else the application does
+  colour_window->Form_Load();
+  colour_window->show();
+  return application.Run();
+}

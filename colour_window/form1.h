@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "common/loose_value.h"
+#include "toolkit/clock.h"
+#include "toolkit/window.h"
+
+namespace toolkit {
+class Button;
+class Label;
+class PictureBox;
+class ScrollBar;
+class Shape;
+class Timer;
+}  // namespace toolkit
+
+// The colour window: mixes a colour from three level bars, shows it and its complement, draws a
+// disc of it with the size bar, and shows a clock that also cycles the "End" button's colour.
+class Form1 : public toolkit::Window {
+ public:
+  explicit Form1(std::unique_ptr<toolkit::Clock> clock = toolkit::SystemClock());
+
+  // The load step, run once before the window is first shown.
+  void Form_Load();
+
+ private:
+  void HScroll1_Scroll();
+  void HScroll2_scroll();
+  void HScroll3_scroll();
+  void VScroll1_Scroll();
+  void Command1_Click();
+  void Timer1_Timer();
+
+  // The mixed colour and its complement, from the levels stored so far.
+  RgbColor MixedColour() const;
+  RgbColor ComplementaryColour() const;
+  // Stores a level bar's value and shows the new mix and the level.
+  void StoreLevel(const toolkit::ScrollBar& bar, LooseValue& level, toolkit::Label& label);
+
+  std::unique_ptr<toolkit::Clock> clock_;
+
+  toolkit::ScrollBar* HScroll1;
+  toolkit::ScrollBar* HScroll2;
+  toolkit::ScrollBar* HScroll3;
+  toolkit::Button* Command1;
+  toolkit::ScrollBar* VScroll1;
+  toolkit::PictureBox* Picture1;
+  toolkit::Label* Label1;
+  toolkit::Label* Label2;
+  toolkit::Label* Label3;
+  toolkit::Label* Label4;
+  toolkit::Button* Command4;
+  toolkit::Label* Label5;
+  toolkit::Shape* Shape1;
+  toolkit::Shape* Shape2;
+  toolkit::Timer* Timer1;
+
+  LooseValue RedLevel;
+  LooseValue GreenLevel;
+  LooseValue BlueLevel;
+};

@@ -1,0 +1,75 @@
+#include "toolkit/application.h"
+
+#include <xcb/xcb.h>
+
+#include <QEvent>
+
+#include "toolkit/window.h"
+
+namespace toolkit {
+
+namespace {
+
+// After the end, swallows every event that could still run a handler.
+class EndedFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Timer:
+      case QEvent::Close:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+      case QEvent::Shortcut:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+QList<Window*> OpenWindows() {
+  QList<Window*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<Window*>(widget)) windows.append(window);
+  }
+  return windows;
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool reached = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return reached;
+}
+
+Application::Application() {
+  QApplication::setQuitOnLastWindowClosed(true);
+}
+
+Application::~Application() {
+  qDeleteAll(OpenWindows());
+}
+
+int Application::Run() {
+  return QApplication::exec();
+}
+
+void EndProgram() {
+  qApp->installEventFilter(new EndedFilter(qApp));
+  for (Window* window : OpenWindows()) window->hide();
+  QApplication::exit(0);
+}
+
+}  // namespace toolkit

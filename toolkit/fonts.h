@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+
+namespace toolkit {
+
+enum class FontStyle { Regular, Bold, BoldItalic };
+
+// The proportional Gothic face the windows ask for, falling back to an installed proportional
+// Gothic face and then to the default sans face.
+QFont GothicFont(double points, FontStyle style);
+
+}  // namespace toolkit

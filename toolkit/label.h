@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+
+#include "common/rgb_color.h"
+#include "toolkit/twips.h"
+
+namespace toolkit {
+
+class Window;
+
+// A caption with its own back and text colours and an optional one-pixel border. Text wider
+// than the label wraps at word boundaries.
+class Label : public QLabel {
+ public:
+  Label(Window* parent, const char* name, const QString& caption, const Place& place);
+
+  void SetCaption(const QString& caption);
+  void SetColours(RgbColor back, RgbColor text);
+  void SetBorder(bool single);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool border_ = false;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "common/rgb_color.h"
+#include "toolkit/surface_scale.h"
+#include "toolkit/twips.h"
+
+namespace toolkit {
+
+class Window;
+
+enum class FillStyle { Solid = 0, Transparent = 1 };
+
+// Mouse buttons as MouseDown reports them.
+enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+// Shift state as MouseDown reports it.
+enum ShiftState { kShiftKey = 1, kControlKey = 2, kAltKey = 4 };
+
+// A bordered drawing surface with its own user coordinates. Everything drawn goes into a stored
+// image that survives repaints until the next Cls or change of back colour.
+class PictureBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  PictureBox(Window* parent, const char* name, const Place& place, RgbColor back);
+
+  // From now on the inner area's left edge is x1, top y1, right x2 and bottom y2.
+  void Scale(float x1, float y1, float x2, float y2);
+  void Cls();
+  void SetBackColour(RgbColor colour);
+  RgbColor BackColour() const { return back_; }
+  void SetFillColour(RgbColor colour) { fill_colour_ = colour; }
+  void SetFillStyle(FillStyle style) { fill_style_ = style; }
+
+  // A circle round on screen with a one-pixel outline in `colour`, or in the foreground colour
+  // (black) when none is given; filled when the fill style is solid. A circle that cannot touch
+  // the inner area, or whose numbers are not finite, draws nothing.
+  void Circle(float x, float y, float radius);
+  void Circle(float x, float y, float radius, RgbColor colour);
+
+ signals:
+  // button: kLeftButton, kRightButton or kMiddleButton; shift: a sum of ShiftState flags;
+  // x and y in user units.
+  void MouseDown(int button, int shift, float x, float y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QRect InnerArea() const;
+
+  SurfaceScale scale_;
+  RgbColor back_;
+  RgbColor fill_colour_ = 0x000000;
+  FillStyle fill_style_ = FillStyle::Transparent;
+  QImage image_;
+};
+
+}  // namespace toolkit

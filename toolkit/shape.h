@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include "common/rgb_color.h"
+#include "toolkit/twips.h"
+
+namespace toolkit {
+
+class Window;
+
+enum class ShapeKind { Rectangle, Circle };
+
+// An opaque swatch with a one-pixel black outline. A circle sits centred in its place with the
+// smaller side as diameter; around it the window shows through.
+class Shape : public QWidget {
+ public:
+  Shape(Window* parent, const char* name, ShapeKind kind, const Place& place, RgbColor back);
+
+  void SetBackColour(RgbColor colour);
+  RgbColor BackColour() const { return back_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ShapeKind kind_;
+  RgbColor back_;
+};
+
+// The toolkit's default colour for a swatch: the system's window background colour.
+RgbColor DefaultSwatchColour();
+
+}  // namespace toolkit

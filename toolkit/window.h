@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+#include <initializer_list>
+
+#include "common/rgb_color.h"
+
+namespace toolkit {
+
+// A top-level window whose controls are placed by hand and keep their places when the window is
+// resized. A window deletes itself, with its controls and timers, when it is closed.
+class Window : public QWidget {
+  Q_OBJECT
+
+ public:
+  Window(const QString& caption, int inner_width_twips, int inner_height_twips);
+
+  void SetBackColour(RgbColor colour);
+
+  // The window's own fill colour. Nothing sets it, so it is always the toolkit's default.
+  RgbColor FillColour() const;
+
+  // Keyboard focus visits the controls in this order; the first one holds the focus when the
+  // window opens. Controls left out never take the focus.
+  void SetTabOrder(std::initializer_list<QWidget*> controls);
+};
+
+}  // namespace toolkit
