@@ -30,9 +30,8 @@ void Shape::paintEvent(QPaintEvent*) {
     return;
   }
   const int side = std::min(width(), height());
-  QRect square(0, 0, side - 1, side - 1);
-  square.moveCenter(rect().center());
-  painter.drawEllipse(square);
+  // The outline's pen covers one pixel beyond the rectangle's right and bottom edges.
+  painter.drawEllipse((width() - side) / 2, (height() - side) / 2, side - 1, side - 1);
 }
 
 RgbColor DefaultSwatchColour() {
