@@ -1,0 +1,206 @@
+// Where the colour window's controls sit, what they show when it opens, and how focus moves.
+
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <vector>
+
+#include "tests/widget/colour_window_harness.h"
+
+using harness::HasPixel;
+using harness::Rgb;
+using harness::Shot;
+
+namespace {
+
+const QColor kWindowBack = Rgb(128, 255, 255);
+
+enum class Face { kNone, kDefault, kGothic };
+
+struct ControlSpec {
+  const char* name;
+  QRect place;
+  int tab_stop;   // place in the tab order; -1 for a control that never takes the focus
+  QString text;   // null for a control without a caption
+  QPoint sample;  // a point inside the control where it shows `back`
+  QColor back;    // invalid where the control has no flat colour of its own
+  QColor ink;     // the caption's colour; invalid where it is not checked
+  Face face;
+  double points;
+  bool bold;
+  bool italic;
+};
+
+// Built on demand: two colours come from the system palette, which needs the application.
+std::vector<ControlSpec> Controls() {
+  const QColor white = Rgb(255, 255, 255);
+  const QColor black = Rgb(0, 0, 0);
+  const QColor button_face = QApplication::palette().color(QPalette::Button);
+  const QColor swatch_default = QApplication::palette().color(QPalette::Base);
+  const QString none;
+  // clang-format off
+  return {
+    // name       place                 tab text            sample    back                 ink    face            pt     bold   italic
+    {"HScroll1", {128, 352, 97, 33},   0,  none,            {48, 16}, {},                  {},    Face::kNone,    0,     false, false},
+    {"HScroll2", {128, 392, 97, 33},   1,  none,            {48, 16}, {},                  {},    Face::kNone,    0,     false, false},
+    {"HScroll3", {128, 432, 97, 33},   2,  none,            {48, 16}, {},                  {},    Face::kNone,    0,     false, false},
+    {"Command1", {472, 472, 81, 33},   3,  "End",           {3, 16},  Rgb(255, 255, 128),  {},    Face::kGothic,  12,    true,  false},
+    {"VScroll1", {48, 336, 33, 121},   4,  none,            {16, 60}, {},                  {},    Face::kNone,    0,     false, false},
+    {"Picture1", {16, 8, 313, 297},    5,  none,            {5, 5},   white,               {},    Face::kNone,    0,     false, false},
+    {"Label1",   {232, 352, 57, 25},   -1, "r",             {3, 12},  white,               black, Face::kGothic,  12,    true,  true},
+    {"Label2",   {232, 392, 57, 25},   -1, "g",             {3, 12},  white,               black, Face::kGothic,  12,    true,  true},
+    {"Label3",   {232, 432, 57, 25},   -1, "b",             {3, 12},  white,               black, Face::kGothic,  12,    true,  true},
+    {"Label4",   {32, 472, 57, 25},    -1, "size",          {3, 12},  white,               black, Face::kGothic,  12,    true,  true},
+    {"Command4", {232, 480, 57, 25},   6,  "Form2",         {3, 12},  button_face,         {},    Face::kDefault, 0,     false, false},
+    {"Label5",   {360, 384, 209, 57},  -1, "Label5",        {3, 50},  Rgb(255, 0, 0),      white, Face::kGothic,  15.75, true,  false},
+    {"Shape1",   {464, 112, 49, 49},   -1, none,            {24, 24}, black,               {},    Face::kNone,    0,     false, false},
+    {"Shape2",   {464, 208, 57, 57},   -1, none,            {28, 28}, swatch_default,      {},    Face::kNone,    0,     false, false},
+  };
+  // clang-format on
+}
+
+// The controls that take the focus, in tab order.
+QStringList TabStops() {
+  std::vector<ControlSpec> stops;
+  for (const ControlSpec& spec : Controls()) {
+    if (spec.tab_stop >= 0) stops.push_back(spec);
+  }
+  std::sort(stops.begin(), stops.end(),
+            [](const ControlSpec& a, const ControlSpec& b) { return a.tab_stop < b.tab_stop; });
+  QStringList names;
+  for (const ControlSpec& spec : stops) names << QString::fromLatin1(spec.name);
+  return names;
+}
+
+QString FocusName() {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QStringLiteral("<none>");
+}
+
+}  // namespace
+
+class ColourLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(window_.Open()); }
+  void cleanup() { window_.Close(); }
+
+  void windowSizeAndBackground() {
+    QCOMPARE(window_.window()->size(), QSize(599, 537));
+    const QImage shot = Shot(window_.window());
+    // Spots that no control covers.
+    for (const QPoint at : {QPoint(400, 20), QPoint(340, 200), QPoint(5, 530), QPoint(590, 530)}) {
+      QCOMPARE(shot.pixelColor(at), kWindowBack);
+    }
+  }
+
+  void controls_data() {
+    QTest::addColumn<int>("row");
+    const std::vector<ControlSpec> controls = Controls();
+    for (int row = 0; row < int(controls.size()); ++row) {
+      QTest::newRow(controls[row].name) << row;
+    }
+  }
+
+  void controls() {
+    QFETCH(int, row);
+    const ControlSpec spec = Controls()[row];
+    QWidget* control = window_.Control(spec.name);
+    QVERIFY(control);
+    QVERIFY(control->isVisible());
+    QCOMPARE(control->geometry(), spec.place);
+
+    // The window shows the control at its place, not something covering it.
+    const QColor in_window = Shot(window_.window()).pixelColor(spec.place.topLeft() + spec.sample);
+    QCOMPARE(in_window, Shot(control).pixelColor(spec.sample));
+    if (spec.back.isValid()) QCOMPARE(in_window, spec.back);
+
+    if (spec.text.isNull()) {
+      QVERIFY(!control->property("text").isValid());
+    } else {
+      QCOMPARE(control->property("text").toString(), spec.text);
+    }
+    if (spec.ink.isValid()) QVERIFY(HasPixel(Shot(control), spec.ink));
+
+    const QFont font = control->font();
+    if (spec.face == Face::kDefault) {
+      QCOMPARE(font, QApplication::font(control));
+    } else if (spec.face == Face::kGothic) {
+      QCOMPARE(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+      QCOMPARE(font.pointSizeF(), spec.points);
+      QCOMPARE(font.bold(), spec.bold);
+      QCOMPARE(font.italic(), spec.italic);
+    }
+
+    if (spec.tab_stop < 0) QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+  }
+
+  // Nothing sits in the window that the table above does not know of.
+  void noOtherControls() {
+    QStringList expected;
+    for (const ControlSpec& spec : Controls()) expected << QString::fromLatin1(spec.name);
+    QStringList found;
+    for (const QWidget* child :
+         window_.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      found << child->objectName();
+    }
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
+  }
+
+  // The round swatch is a circle inscribed in its place: its black outline touches the middle
+  // of all four sides and the window shows in the corners.
+  void roundSwatchFillsItsPlace() {
+    QWidget* swatch = window_.Control("Shape1");
+    QVERIFY(swatch);
+    const QImage shot = Shot(swatch);
+    const int last = swatch->width() - 1;
+    const int mid = last / 2;
+    for (const QPoint at : {QPoint(0, mid), QPoint(last, mid), QPoint(mid, 0), QPoint(mid, last)}) {
+      QVERIFY2(shot.pixelColor(at) == Rgb(0, 0, 0),
+               qPrintable(QStringLiteral("no outline at %1,%2").arg(at.x()).arg(at.y())));
+    }
+    for (const QPoint at : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+      QCOMPARE(shot.pixelColor(at), kWindowBack);
+    }
+  }
+
+  void tabOrder() {
+    const QStringList stops = TabStops();
+    QCOMPARE(FocusName(), stops.first());
+    for (int i = 1; i <= stops.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(FocusName(), stops[i % stops.size()]);  // the last Tab comes round to the first
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(FocusName(), stops.last());
+  }
+
+  void resizeMovesNoControl_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("free");  // a spot of the resized window that no control covers
+    QTest::newRow("larger") << QSize(900, 700) << QPoint(850, 650);
+    QTest::newRow("smaller") << QSize(300, 200) << QPoint(5, 195);
+  }
+
+  void resizeMovesNoControl() {
+    QFETCH(QSize, size);
+    QFETCH(QPoint, free);
+    window_.window()->resize(size);
+    QTRY_COMPARE(window_.window()->size(), size);
+    for (const ControlSpec& spec : Controls()) {
+      QWidget* control = window_.Control(spec.name);
+      QVERIFY(control);
+      QCOMPARE(control->geometry(), spec.place);
+    }
+    QCOMPARE(Shot(window_.window()).pixelColor(free), kWindowBack);
+  }
+
+ private:
+  harness::ColourWindow window_;
+};
+
+QTEST_MAIN(ColourLayoutTest)
+#include "test_colour_layout.moc"
