@@ -5,7 +5,8 @@
 
 // The program takes no arguments: none are read, and none reach the toolkit.
 int main() {
-  if (!toolkit::DisplayAvailable()) {
+  toolkit::DisplayProbe display;
+  if (!display.Reached()) {
     std::fputs(
         "zumel: no display to open a window on; start it from a desktop session, or without one "
         "under a virtual X server: xvfb-run -a zumel\n",
@@ -13,6 +14,7 @@ int main() {
     return 1;
   }
   toolkit::Application application;
+  display.Release();
   auto* colour_window = new Form1;  // deletes itself when closed; else the application does
   colour_window->Form_Load();
   colour_window->show();

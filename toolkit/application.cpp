@@ -45,13 +45,17 @@ QList<Window*> OpenWindows() {
 
 }  // namespace
 
-bool DisplayAvailable() {
+DisplayProbe::DisplayProbe() {
+  // Another platform, chosen explicitly, reports for itself.
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool reached = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return reached;
+  if (!platform.isEmpty() && !platform.startsWith("xcb")) return;
+  connection_ = xcb_connect(nullptr, nullptr);
+  reached_ = xcb_connection_has_error(connection_) == 0;
+}
+
+void DisplayProbe::Release() {
+  if (connection_) xcb_disconnect(connection_);
+  connection_ = nullptr;
 }
 
 Application::Application() {
