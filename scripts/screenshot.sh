@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Takes the picture of the colour window for the docs: runs the built program on a private X
+# server, drags the three level bars and the size bar to a mixed colour with its disc, and saves
+# the window as docs/colour_window.png. Builds nothing.
+#
+#   scripts/screenshot.sh [PATH/TO/zumel]      (default: build/app/zumel)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+zumel=${1:-build/app/zumel}
+out=docs/colour_window.png
+if [ ! -x "$zumel" ]; then
+  echo "screenshot.sh: no program at $zumel; build it first (scripts/build.sh)" >&2
+  exit 1
+fi
+for tool in Xvfb xauth xdotool import convert compare setpriv; do
+  command -v "$tool" >/dev/null || {
+    echo "screenshot.sh: $tool is missing; scripts/install-deps.sh installs it" >&2
+    exit 1
+  }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-shot.XXXXXX")
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  set +e # a killed process's status must not stop the clean-up half-way
+  if [ -n "$app_pid" ]; then
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
+  QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI \
+  WAYLAND_DISPLAY DISPLAY XAUTHORITY
+export LC_ALL=C.UTF-8
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+: >"$work/server.auth"
+xauth -q -f "$work/server.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+setpriv --pdeathsig TERM Xvfb -displayfd 3 -auth "$work/server.auth" -noreset \
+  -screen 0 1280x1024x24 -nolisten tcp \
+  3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+  grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break
+  sleep 0.1
+done
+grep -qx '[0-9][0-9]*' "$work/display" || {
+  echo "screenshot.sh: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+  exit 1
+}
+DISPLAY=":$(<"$work/display")"
+export DISPLAY
+export XAUTHORITY="$work/client.auth"
+: >"$XAUTHORITY"
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+
+park() { xdotool mousemove 1270 1020; }
+park
+"$zumel" >"$work/zumel.log" 2>&1 &
+app_pid=$!
+
+win=""
+for ((i = 0; i < 50; i++)); do
+  win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) || true
+  [ -n "$win" ] && break
+  sleep 0.2
+done
+[ -n "$win" ] || {
+  echo "screenshot.sh: the window did not show: $(cat "$work/zumel.log")" >&2
+  exit 1
+}
+
+# settle FILE: a screenshot once two captures in a row agree outside the clock label and the
+# End button, which change every second.
+settle() {
+  local i
+  for ((i = 0; i < 50; i++)); do
+    import -window "$win" "$1"
+    convert "$1" -fill black -draw 'rectangle 360,384 568,440' -draw 'rectangle 472,472 552,504' \
+      "$work/now.png"
+    if [ -f "$work/before.png" ] && compare -metric AE "$work/before.png" "$work/now.png" null: 2>/dev/null; then
+      rm -f "$work/before.png"
+      return 0
+    fi
+    mv "$work/now.png" "$work/before.png"
+    sleep 0.2
+  done
+  echo "screenshot.sh: the window did not settle" >&2
+  return 1
+}
+
+# drag X0 Y0 X1 Y1: a thumb drag with the left button, in window coordinates.
+drag() {
+  xdotool mousemove --window "$win" "$1" "$2" mousedown 1 \
+    mousemove --window "$win" $((($1 + $3) / 2)) $((($2 + $4) / 2)) \
+    mousemove --window "$win" "$3" "$4" mouseup 1
+  park
+  settle "$work/step.png"
+}
+
+settle "$work/step.png"
+# Level thumbs start at x 155 in their bars; about 6 levels per pixel.
+drag 155 368 189 368 # red, about 200
+drag 155 408 175 408 # green, about 120
+drag 155 448 165 448 # blue, about 60
+# The size thumb starts at y 396 (size 50); about 1.5 per pixel.
+drag 64 396 64 406 # size, about 65
+
+mkdir -p docs
+settle "$work/final.png"
+cp "$work/final.png" "$out"
+echo "wrote $out"

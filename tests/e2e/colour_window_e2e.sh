@@ -1,0 +1,757 @@
+#!/usr/bin/env bash
+# End-to-end checks of the colour window: the built program runs in a private X server, is driven
+# with real pointer and key input through xdotool, and is judged on screenshots of its window.
+#
+#   colour_window_e2e.sh PATH/TO/zumel PATH/TO/send_close
+#
+# Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
+# With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 PATH/TO/zumel PATH/TO/send_close" >&2
+  exit 2
+fi
+zumel=$1
+send_close=$2
+
+for tool in Xvfb xauth xdotool xwininfo xprop import convert compare setpriv timeout od; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is not installed (scripts/install-deps.sh installs it)"
+    echo "0 passed, 1 failed"
+    exit 1
+  fi
+done
+
+# ---------------------------------------------------------------------------------------------
+# Window layout, in pixels inside the window's inner area, measured on screenshots.
+
+readonly WIDTH=599 HEIGHT=537
+readonly BACKGROUND="128 255 255"
+# Level bars (left top length thickness) and the size bar.
+readonly -a RED_BAR=(128 352 97 33) GREEN_BAR=(128 392 97 33) BLUE_BAR=(128 432 97 33)
+readonly -a SIZE_BAR=(48 336 121 33)
+# The drawing surface's inner area (inside its one-pixel frame) and its centre pixel.
+readonly SURFACE_LEFT=17 SURFACE_TOP=9 SURFACE_W=311 SURFACE_H=295
+readonly SURFACE_CX=172 SURFACE_CY=156
+readonly -a SHAPE1_CENTRE=(488 136) SHAPE2_CENTRE=(492 236)
+# Controls that change with the clock every second; left out when screenshots are compared.
+readonly CLOCK_LABEL_RECT="360,384 568,440" END_BUTTON_RECT="472,472 552,504"
+readonly -a END_BUTTON_CENTRE=(512 488) END_BUTTON_SAMPLE=(478 478)
+# Label crops (WxH+X+Y).
+readonly LABEL1="57x25+232+352" LABEL2="57x25+232+392" LABEL3="57x25+232+432"
+readonly CLOCK_LABEL="209x57+360+384"
+# Where the pointer rests between actions: on the root window, away from the program's window, so
+# that no hover highlight shows in a screenshot.
+readonly PARK_X=1270 PARK_Y=1020
+# Every wait polls up to this many tenths of a second.
+readonly WAIT_TENTHS=100
+
+# ---------------------------------------------------------------------------------------------
+# Bookkeeping, private session and clean-up.
+
+passed=0
+failed=0
+pass() {
+  echo "PASS: $1"
+  passed=$((passed + 1))
+}
+fail() {
+  echo "FAIL: $1${2:+ ($2)}"
+  failed=$((failed + 1))
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-e2e.XXXXXX") || exit 1
+xvfb_pid=""
+runners=()
+
+cleanup() {
+  local f pid i alive
+  # Only runs whose status is not in yet are still ours; an ended one's id may be reused.
+  running() {
+    for f in "$work"/*.pid; do
+      [ -f "$f" ] && [ ! -f "${f%.pid}.status" ] && cat "$f"
+    done
+  }
+  for pid in $(running); do kill -TERM "$pid" 2>/dev/null; done
+  for ((i = 0; i < 30; i++)); do
+    alive=$(running)
+    [ -z "$alive" ] && break
+    sleep 0.1
+  done
+  for pid in $(running); do kill -KILL "$pid" 2>/dev/null; done
+  for pid in "${runners[@]}"; do wait "$pid" 2>/dev/null; done
+  if [ -n "$xvfb_pid" ]; then
+    kill -TERM "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  if [ -n "${E2E_ARTIFACTS:-}" ]; then
+    mkdir -p "$E2E_ARTIFACTS" && cp "$work"/*.png "$work"/*.out "$work"/*.err "$work"/*.log "$E2E_ARTIFACTS"/ 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# A clean session: no inherited setting may change the style, scale, fonts or platform.
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
+  QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI \
+  QT_SCALE_FACTOR_ROUNDING_POLICY QT_USE_PHYSICAL_DPI QT_QPA_GENERIC_PLUGINS WAYLAND_DISPLAY \
+  DISPLAY XAUTHORITY
+export LC_ALL=C.UTF-8
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+# A crash is seen in the exit status; no core file should land in the build tree.
+ulimit -c 0
+
+# ---------------------------------------------------------------------------------------------
+# Running the program.
+
+# start NAME [ARG...]: starts zumel in the background; NAME.pid holds its process id and, once it
+# has ended, NAME.status its exit status (128 + N after signal N).
+start() {
+  local name=$1
+  shift
+  (
+    setpriv --pdeathsig TERM "$zumel" "$@" >"$work/$name.out" 2>"$work/$name.err" &
+    echo $! >"$work/$name.pid.tmp"
+    mv "$work/$name.pid.tmp" "$work/$name.pid"
+    wait $!
+    echo $? >"$work/$name.status.tmp"
+    mv "$work/$name.status.tmp" "$work/$name.status"
+  ) &
+  runners+=($!)
+  local i
+  for ((i = 0; i < WAIT_TENTHS; i++)); do
+    [ -f "$work/$name.pid" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_exit NAME: waits for the program to end by itself; prints its exit status, or "running".
+wait_exit() {
+  local i
+  for ((i = 0; i < WAIT_TENTHS; i++)); do
+    if [ -f "$work/$1.status" ]; then
+      cat "$work/$1.status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo running
+}
+
+# find_window NAME: prints the id of NAME's visible top-level window once it shows, or what went
+# wrong. Windows are told apart by their owner's process id rather than by title (xdotool matches
+# titles without regard to case); the title is checked exactly by the caller.
+find_window() {
+  local pid ids i count
+  pid=$(<"$work/$1.pid")
+  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
+    if [ -f "$work/$1.status" ]; then
+      echo "the program ended with status $(<"$work/$1.status"): $(head -c 300 "$work/$1.err")"
+      return 1
+    fi
+    ids=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
+    if [ -n "$ids" ]; then
+      count=$(wc -w <<<"$ids")
+      if [ "$count" -ne 1 ]; then
+        echo "$count visible windows"
+        return 1
+      fi
+      echo "$ids"
+      return 0
+    fi
+    sleep 0.2
+  done
+  echo "no visible window after $((WAIT_TENTHS / 10)) s; stderr: $(head -c 300 "$work/$1.err")"
+  return 1
+}
+
+# window_facts WINDOW: "X Y WIDTH HEIGHT TITLE" of a window's inner area.
+window_facts() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { printf "%s %s %s %s ", x, y, w, h }'
+  xdotool getwindowname "$1"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Screenshots and pixels.
+
+park() { xdotool mousemove "$PARK_X" "$PARK_Y"; }
+
+# masked IN OUT: the screenshot with the clock label and the End button blacked out.
+masked() {
+  convert "$1" -fill black -draw "rectangle $CLOCK_LABEL_RECT" -draw "rectangle $END_BUTTON_RECT" "$2"
+}
+
+# same IMAGE IMAGE: whether two images are identical.
+same() { compare -metric AE "$1" "$2" null: >/dev/null 2>&1; }
+
+# shoot WINDOW FILE: a screenshot once the window has settled: two captures in a row equal
+# outside the controls that follow the clock, and more than a blank fill.
+shoot() {
+  local win=$1 out=$2 i
+  local previous="$work/settle-previous.png" current="$work/settle-current.png"
+  rm -f "$previous"
+  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
+    if import -window "$win" "$out" 2>/dev/null && masked "$out" "$current"; then
+      if [ -f "$previous" ] && same "$previous" "$current" &&
+        [ "$(convert "$out" -format %k info:)" -gt 2 ]; then
+        return 0
+      fi
+      mv "$current" "$previous"
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# rgb FILE X Y: the pixel's colour as "R G B".
+rgb() {
+  local hex
+  hex=$(convert "$1" -format "%[hex:p{$2,$3}]" info:) || return 1
+  echo "$((16#${hex:0:2})) $((16#${hex:2:2})) $((16#${hex:4:2}))"
+}
+
+# crops_equal FILE FILE GEOMETRY: whether a region is the same in two screenshots.
+crops_equal() {
+  convert "$1" -crop "$3" +repage "$work/crop-a.png" &&
+    convert "$2" -crop "$3" +repage "$work/crop-b.png" &&
+    same "$work/crop-a.png" "$work/crop-b.png"
+}
+
+# thumb_centre FILE LEFT TOP LENGTH THICKNESS ORIENTATION: where a scroll bar's thumb is, along
+# the bar, in window pixels. The thumb is the bright part between the two arrow buttons (14
+# pixels each); the line sampled runs 8 pixels inside the bar, clear of the arrow glyphs and of
+# the focus frame's long sides.
+thumb_centre() {
+  local file=$1 left=$2 top=$3 length=$4 orientation=$6 geometry start
+  if [ "$orientation" = horizontal ]; then
+    geometry="${length}x1+${left}+$((top + 8))"
+    start=$left
+  else
+    geometry="1x${length}+$((left + 8))+${top}"
+    start=$top
+  fi
+  convert "$file" -crop "$geometry" +repage -depth 8 txt:- | awk -v length_="$length" \
+    -v start="$start" -v orientation="$orientation" '
+    NR > 1 {
+      split($1, at, /[,:]/)
+      i = orientation == "horizontal" ? at[1] : at[2]
+      if (i < 14 || i >= length_ - 14) next
+      v = $2
+      gsub(/[()]/, "", v)
+      split(v, c, ",")
+      if (c[1] >= 240 && c[2] >= 240 && c[3] >= 240) { sum += i; n++ }
+    }
+    END { if (n > 0) printf "%d\n", start + sum / n + 0.5 }'
+}
+
+# run_extent FILE ORIENTATION FIXED FROM LENGTH AT "R G B": the run of pixels of one colour
+# through AT along a row (ORIENTATION row, y = FIXED) or a column (x = FIXED), searched within
+# FROM .. FROM+LENGTH-1; prints "FIRST LAST", or nothing when AT has another colour.
+run_extent() {
+  local file=$1 orientation=$2 fixed=$3 from=$4 length=$5 at=$6 colour=$7 geometry
+  if [ "$orientation" = row ]; then
+    geometry="${length}x1+${from}+${fixed}"
+  else
+    geometry="1x${length}+${fixed}+${from}"
+  fi
+  convert "$file" -crop "$geometry" +repage -depth 8 txt:- | awk -v from="$from" -v at="$at" \
+    -v colour="$colour" -v orientation="$orientation" '
+    NR > 1 {
+      split($1, p, /[,:]/)
+      i = from + (orientation == "row" ? p[1] : p[2])
+      v = $2
+      gsub(/[()]/, "", v)
+      split(v, c, ",")
+      match_[i] = (c[1] " " c[2] " " c[3]) == colour
+      last = i
+    }
+    END {
+      if (!match_[at]) exit
+      for (a = at; a - 1 >= from && match_[a - 1]; a--) {}
+      for (b = at; b + 1 <= last && match_[b + 1]; b++) {}
+      print a, b
+    }'
+}
+
+# expect_colour WHAT FILE X Y "R G B"
+expect_colour() {
+  local got
+  got=$(rgb "$2" "$3" "$4")
+  if [ "$got" = "$5" ]; then pass "$1"; else fail "$1" "at $3,$4: got RGB($got), expected RGB($5)"; fi
+}
+
+# is_cycle_colour "R G B": the End button's clock colours: red the cycle position, green its
+# complement to 255 and blue half the position, halves rounded to the even neighbour.
+is_cycle_colour() {
+  local r g b half
+  read -r r g b <<<"$1"
+  half=$((r / 2))
+  if ((r % 2 == 1 && half % 2 == 1)); then half=$((half + 1)); fi
+  ((r + g == 255 && b == half))
+}
+
+# drag WINDOW X0 Y0 X1 Y1: presses the left button at X0,Y0, moves to X1,Y1 in two steps and
+# releases there, then parks the pointer.
+drag() {
+  local win=$1
+  xdotool mousemove --window "$win" "$2" "$3" mousedown 1 \
+    mousemove --window "$win" $((($2 + $4) / 2)) $((($3 + $5) / 2)) \
+    mousemove --window "$win" "$4" "$5" mouseup 1 \
+    mousemove "$PARK_X" "$PARK_Y"
+}
+
+# wait_colour_change WINDOW FILE X Y "R G B": takes screenshots into FILE until the pixel is no
+# longer the given colour, then until the window settles.
+wait_colour_change() {
+  local i
+  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
+    import -window "$1" "$2" 2>/dev/null && [ "$(rgb "$2" "$3" "$4")" != "$5" ] && break
+    sleep 0.2
+  done
+  shoot "$1" "$2"
+}
+
+# ---------------------------------------------------------------------------------------------
+# No display: the program explains itself in one line and exits 1, without the toolkit's abort.
+
+check_no_display() {
+  local what=$1
+  shift
+  env -u QT_QPA_PLATFORM "$@" timeout -k 5 20 "$zumel" >"$work/nodisplay.out" 2>"$work/nodisplay.err"
+  local status=$? lines
+  lines=$(wc -l <"$work/nodisplay.err")
+  if [ $status -ne 1 ]; then
+    fail "$what: exits with status 1" "status $status; stderr: $(head -c 300 "$work/nodisplay.err")"
+  elif [ "$lines" -ne 1 ] || [ "$(wc -c <"$work/nodisplay.err")" -eq 0 ] ||
+    [ "$(tail -c 1 "$work/nodisplay.err" | od -An -c | tr -d ' ')" != '\n' ]; then
+    fail "$what: one line on stderr" "got: $(cat "$work/nodisplay.err")"
+  elif ! grep -q 'xvfb-run' "$work/nodisplay.err"; then
+    fail "$what: the line names xvfb-run" "got: $(cat "$work/nodisplay.err")"
+  elif [ -s "$work/nodisplay.out" ]; then
+    fail "$what: nothing on stdout" "got: $(head -c 300 "$work/nodisplay.out")"
+  else
+    pass "$what: exits 1 with one line on stderr naming xvfb-run"
+  fi
+}
+
+check_no_display "no display (DISPLAY unset)" -u DISPLAY
+# A display number with no server behind it: no lock file and no socket.
+unused=$((4000 + $$ % 1000))
+while [ -e "/tmp/.X$unused-lock" ] || [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
+check_no_display "no display (DISPLAY=:$unused has no server)" DISPLAY=":$unused"
+
+# ---------------------------------------------------------------------------------------------
+# The private X server. -displayfd picks a free display and writes its number once it accepts
+# clients. As in a real session it admits only clients holding its cookie, so that nothing else
+# on a shared machine that happens to name this display can put windows on it, and it does not
+# reset whenever its last client leaves (a session always has clients): a program starting in the
+# middle of a reset can be turned away.
+
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+# The server loads every cookie in its file whatever display the entry names.
+: >"$work/server.auth"
+xauth -q -f "$work/server.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+setpriv --pdeathsig TERM Xvfb -displayfd 3 -auth "$work/server.auth" -noreset \
+  -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for ((i = 0; i < WAIT_TENTHS; i++)); do
+  grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null; then
+  fail "Xvfb starts" "$(tail -n 5 "$work/xvfb.log")"
+  echo "$passed passed, $failed failed"
+  exit 1
+fi
+DISPLAY=":$(<"$work/display")"
+export DISPLAY
+export XAUTHORITY="$work/client.auth"
+: >"$XAUTHORITY"
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+if ! xdotool getmouselocation >/dev/null 2>&1; then
+  fail "the private X server admits its own clients" "$(tail -n 5 "$work/xvfb.log")"
+  echo "$passed passed, $failed failed"
+  exit 1
+fi
+park
+
+# ---------------------------------------------------------------------------------------------
+# First run, without arguments.
+
+win=""
+initial=""
+found="the program did not start"
+if start plain && found=$(find_window plain); then
+  win=$found
+  pass "one visible window opens"
+else
+  fail "one visible window opens" "$found"
+fi
+
+if [ -n "$win" ]; then
+  read -r plain_x plain_y plain_w plain_h title < <(window_facts "$win")
+  if [ "$title" = Zumel ]; then pass "title is exactly \"Zumel\""; else fail "title is exactly \"Zumel\"" "got \"$title\""; fi
+  if [ "$plain_w" = $WIDTH ] && [ "$plain_h" = $HEIGHT ]; then
+    pass "inner area is ${WIDTH}x${HEIGHT}"
+  else
+    fail "inner area is ${WIDTH}x${HEIGHT}" "got ${plain_w}x${plain_h}"
+  fi
+
+  # --- Initial appearance. The End button is sampled from the very first settled screenshot.
+  if shoot "$win" "$work/initial.png"; then
+    initial="$work/initial.png"
+    end_colour=$(rgb "$initial" "${END_BUTTON_SAMPLE[@]}")
+    if [ "$end_colour" = "255 255 128" ]; then
+      pass "End button starts light yellow"
+    elif is_cycle_colour "$end_colour"; then
+      pass "End button starts light yellow (a clock tick came first: RGB($end_colour))"
+    else
+      fail "End button starts light yellow" "got RGB($end_colour)"
+    fi
+
+    while IFS='|' read -r what x y colour; do
+      expect_colour "$what" "$initial" "$x" "$y" "$colour"
+    done <<EOF
+window background, top left|4|4|$BACKGROUND
+window background, bottom right|594|532|$BACKGROUND
+window background between controls|400|60|$BACKGROUND
+round swatch starts black|488|136|0 0 0
+round swatch is round: the window shows at its box's corner|465|113|$BACKGROUND
+square swatch starts white|492|236|255 255 255
+square swatch's corner is its black outline|464|208|0 0 0
+drawing surface's frame is grey|16|150|128 128 128
+clock label's background is red|565|437|255 0 0
+clock label's background is red at its left|363|437|255 0 0
+level label r is white|286|374|255 255 255
+size label is white|86|494|255 255 255
+EOF
+
+    surface_colours=$(convert "$initial" -crop "${SURFACE_W}x${SURFACE_H}+${SURFACE_LEFT}+${SURFACE_TOP}" \
+      +repage -unique-colors -depth 8 txt:- | awk 'NR > 1 { print $3 }' | tr '\n' ' ')
+    if [ "$surface_colours" = "#FFFFFF " ]; then
+      pass "drawing surface starts white and empty"
+    else
+      fail "drawing surface starts white and empty" "colours inside the frame: $surface_colours"
+    fi
+
+    white_text=$(convert "$initial" -crop "$CLOCK_LABEL" +repage -fill black +opaque white \
+      -format '%[fx:round(mean*w*h)]' info:)
+    if [ "$white_text" -gt 50 ]; then
+      pass "clock label shows white text"
+    else
+      fail "clock label shows white text" "$white_text white pixels"
+    fi
+  else
+    fail "window settles for a first screenshot"
+    initial=""
+  fi
+fi
+
+# --- The clock: within a few seconds the clock label's text and the End button's colour move on,
+# and the button shows one of its clock colours.
+if [ -n "$win" ] && [ -n "$initial" ]; then
+  ticked=0
+  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
+    import -window "$win" "$work/tick.png" 2>/dev/null || continue
+    now_colour=$(rgb "$work/tick.png" "${END_BUTTON_SAMPLE[@]}")
+    if [ "$now_colour" != "$end_colour" ] && ! crops_equal "$initial" "$work/tick.png" "$CLOCK_LABEL"; then
+      ticked=1
+      break
+    fi
+    sleep 0.2
+  done
+  if [ $ticked -eq 0 ]; then
+    fail "clock ticks: label text and End button colour change" "End stayed RGB($end_colour)"
+  elif ! is_cycle_colour "$now_colour"; then
+    fail "clock ticks: End button takes a clock colour" "got RGB($now_colour)"
+  else
+    pass "clock ticks: label text changes and End button takes clock colour RGB($now_colour)"
+  fi
+  expect_colour "clock label stays red after a tick" "$work/tick.png" 565 437 "255 0 0"
+fi
+
+# --- Level bars. Each drag must change exactly its own channel of the round swatch, make the
+# square swatch the exact complement, and change its own label only.
+# level_drag NAME DX CHANNEL(1..3) LABEL LEFT TOP LENGTH THICKNESS: drags the thumb of the bar
+# at LEFT,TOP by DX pixels; sets $level.
+before="$work/initial.png"
+mixed="0 0 0"
+level_drag() {
+  local name=$1 dx=$2 channel=$3 label=$4 left=$5 top=$6 length=$7 thick=$8 centre y after
+  level=""
+  after="$work/after-$name.png"
+  centre=$(thumb_centre "$before" "$left" "$top" "$length" "$thick" horizontal)
+  if [ -z "$centre" ]; then
+    fail "$name drag" "no thumb found on the $name bar"
+    return
+  fi
+  y=$((top + thick / 2))
+  drag "$win" "$centre" "$y" $((centre + dx)) "$y"
+  if ! wait_colour_change "$win" "$after" "${SHAPE1_CENTRE[@]}" "$mixed"; then
+    fail "$name drag" "window did not settle"
+    return
+  fi
+
+  local shape1 shape2 r g b want_r want_g want_b old
+  shape1=$(rgb "$after" "${SHAPE1_CENTRE[@]}")
+  shape2=$(rgb "$after" "${SHAPE2_CENTRE[@]}")
+  read -r r g b <<<"$shape1"
+  read -r want_r want_g want_b <<<"$mixed"
+  local -a levels=("" "$r" "$g" "$b")
+  level=${levels[$channel]}
+  case $channel in
+    1) want_r=$level ;;
+    2) want_g=$level ;;
+    3) want_b=$level ;;
+  esac
+  if [ "$shape1" = "$mixed" ]; then
+    fail "$name drag changes the round swatch" "still RGB($shape1)"
+  elif [ "$shape1" != "$want_r $want_g $want_b" ]; then
+    fail "$name drag changes only the $name channel of the round swatch" \
+      "was RGB($mixed), now RGB($shape1)"
+  else
+    pass "$name drag: round swatch RGB($mixed) -> RGB($shape1)"
+  fi
+  if [ "$shape2" = "$((255 - r)) $((255 - g)) $((255 - b))" ]; then
+    pass "$name drag: square swatch is the complement RGB($shape2)"
+  else
+    fail "$name drag: square swatch is the complement" "round RGB($shape1), square RGB($shape2)"
+  fi
+  local -a labels=("" "$LABEL1" "$LABEL2" "$LABEL3")
+  local label_faults=""
+  for ((old = 1; old <= 3; old++)); do
+    if [ $old -eq "$channel" ]; then
+      crops_equal "$before" "$after" "${labels[$old]}" && label_faults+=" its label did not change;"
+    else
+      crops_equal "$before" "$after" "${labels[$old]}" || label_faults+=" label $old changed;"
+    fi
+  done
+  if [ -z "$label_faults" ]; then
+    pass "$name drag: $label shows a new value, the other level labels keep theirs"
+  else
+    fail "$name drag: only $label changes" "$label_faults"
+  fi
+  mixed=$shape1
+  before=$after
+}
+
+if [ -n "$win" ] && [ -n "$initial" ]; then
+  level_drag red 20 1 Label1 "${RED_BAR[@]}"
+  if [ -n "${level:-}" ] && ((level > 0 && level < 255)); then
+    pass "red drag into the bar gives a level inside 1..254 ($level)"
+  else
+    fail "red drag into the bar gives a level inside 1..254" "got ${level:-none}"
+  fi
+fi
+
+# --- Moving the green bar any way but by its thumb moves it and changes nothing else.
+# Each row: what, then the xdotool arguments that move the bar.
+if [ -n "$win" ] && [ -n "$initial" ]; then
+  read -r gl gt glen gthick <<<"${GREEN_BAR[*]}"
+  gy=$((gt + gthick / 2))
+  right_arrow_x=$((gl + glen - 7))
+  track_x=$((gl + glen - 20))
+  step=0
+  previous=$before
+  # The keys go to the window with the X focus and there to the bar last clicked.
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  while IFS='|' read -r what command; do
+    step=$((step + 1))
+    current="$work/green-$step.png"
+    old_thumb=$(thumb_centre "$previous" "${GREEN_BAR[@]}" horizontal)
+    read -r -a argv <<<"$command"
+    xdotool "${argv[@]}"
+    park
+    moved=0
+    for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
+      import -window "$win" "$current" 2>/dev/null &&
+        [ "$(thumb_centre "$current" "${GREEN_BAR[@]}" horizontal)" != "$old_thumb" ] && moved=1 && break
+      sleep 0.2
+    done
+    shoot "$win" "$current"
+    new_thumb=$(thumb_centre "$current" "${GREEN_BAR[@]}" horizontal)
+    problems=""
+    [ $moved -eq 1 ] || problems+=" the bar did not move (thumb at $old_thumb);"
+    [ "$(rgb "$current" "${SHAPE1_CENTRE[@]}")" = "$(rgb "$previous" "${SHAPE1_CENTRE[@]}")" ] ||
+      problems+=" round swatch became RGB($(rgb "$current" "${SHAPE1_CENTRE[@]}"));"
+    [ "$(rgb "$current" "${SHAPE2_CENTRE[@]}")" = "$(rgb "$previous" "${SHAPE2_CENTRE[@]}")" ] ||
+      problems+=" square swatch became RGB($(rgb "$current" "${SHAPE2_CENTRE[@]}"));"
+    crops_equal "$previous" "$current" "$LABEL2" || problems+=" Label2 changed;"
+    if [ -z "$problems" ]; then
+      pass "green bar moved by $what ($old_thumb -> $new_thumb): swatches and Label2 unchanged"
+    else
+      fail "green bar moved by $what changes nothing but the bar" "$problems"
+    fi
+    previous=$current
+  done <<EOF
+arrow clicks|mousemove --window $win $right_arrow_x $gy click --repeat 9 --delay 40 1
+a track click|mousemove --window $win $track_x $gy click 1
+the wheel|mousemove --window $win $((gl + 40)) $gy click --repeat 5 --delay 40 5
+the End key|key End
+EOF
+  before=$previous
+  # Whatever went wrong above, the drags below start from the swatch as it now shows.
+  mixed=$(rgb "$before" "${SHAPE1_CENTRE[@]}")
+fi
+
+# --- Green and blue drags: green inside the bar from where the keys left it, blue past the
+# bar's right end, which must give exactly 255.
+if [ -n "$win" ] && [ -n "$initial" ]; then
+  level_drag green -25 2 Label2 "${GREEN_BAR[@]}"
+  level_drag blue 150 3 Label3 "${BLUE_BAR[@]}"
+  if [ "${level:-}" = 255 ]; then
+    pass "blue drag past the bar's end gives exactly 255"
+  else
+    fail "blue drag past the bar's end gives exactly 255" "got ${level:-none}"
+  fi
+fi
+
+# --- The size bar draws a disc of the mixed colour on the complementary background, centred
+# and round; a second drag redraws it from a cleared surface.
+# disc FILE: prints "LEFT RIGHT TOP BOTTOM" of the fill colour's runs through the centre.
+disc() {
+  local h v
+  h=$(run_extent "$1" row $SURFACE_CY $SURFACE_LEFT $SURFACE_W $SURFACE_CX "$mixed")
+  v=$(run_extent "$1" column $SURFACE_CX $SURFACE_TOP $SURFACE_H $SURFACE_CY "$mixed")
+  [ -n "$h" ] && [ -n "$v" ] && echo "$h $v"
+}
+if [ -n "$win" ] && [ -n "$initial" ]; then
+  read -r r g b <<<"$mixed"
+  complement="$((255 - r)) $((255 - g)) $((255 - b))"
+  sx=$((SIZE_BAR[0] + SIZE_BAR[3] / 2))
+  sy=$(thumb_centre "$before" "${SIZE_BAR[@]}" vertical)
+  drag "$win" "$sx" "$sy" "$sx" $((sy + 15))
+  wait_colour_change "$win" "$work/disc-1.png" $SURFACE_CX $SURFACE_CY "255 255 255"
+  expect_colour "size drag: disc filled with the mixed colour at the surface's centre" \
+    "$work/disc-1.png" $SURFACE_CX $SURFACE_CY "$mixed"
+  corner_faults=""
+  for corner in "$((SURFACE_LEFT + 2)) $((SURFACE_TOP + 2))" \
+    "$((SURFACE_LEFT + SURFACE_W - 3)) $((SURFACE_TOP + 2))" \
+    "$((SURFACE_LEFT + 2)) $((SURFACE_TOP + SURFACE_H - 3))" \
+    "$((SURFACE_LEFT + SURFACE_W - 3)) $((SURFACE_TOP + SURFACE_H - 3))"; do
+    read -r x y <<<"$corner"
+    got=$(rgb "$work/disc-1.png" "$x" "$y")
+    [ "$got" = "$complement" ] || corner_faults+=" at $x,$y RGB($got);"
+  done
+  if [ -z "$corner_faults" ]; then
+    pass "size drag: surface corners show the complementary colour RGB($complement)"
+  else
+    fail "size drag: surface corners show the complementary colour RGB($complement)" "$corner_faults"
+  fi
+
+  read -r dl dr dt db < <(disc "$work/disc-1.png")
+  if [ -n "${db:-}" ]; then
+    w1=$((dr - dl + 1))
+    h1=$((db - dt + 1))
+    # Centred on the surface's centre pixel and as tall as it is wide, to a pixel.
+    if ((w1 > 20 && (w1 - h1) * (w1 - h1) <= 4 &&
+      (dl + dr - 2 * SURFACE_CX) * (dl + dr - 2 * SURFACE_CX) <= 4 &&
+      (dt + db - 2 * SURFACE_CY) * (dt + db - 2 * SURFACE_CY) <= 4)); then
+      pass "size drag: the disc is round and centred (${w1}x${h1} across, x $dl..$dr, y $dt..$db)"
+    else
+      fail "size drag: the disc is round and centred" "fill spans x $dl..$dr, y $dt..$db"
+    fi
+
+    sy=$(thumb_centre "$work/disc-1.png" "${SIZE_BAR[@]}" vertical)
+    drag "$win" "$sx" "$sy" "$sx" $((sy - 25))
+    # A point just inside the first disc's right edge: background again once the disc shrinks.
+    edge_x=$((dr - 3))
+    wait_colour_change "$win" "$work/disc-2.png" "$edge_x" $SURFACE_CY "$mixed"
+    read -r el er _ eb < <(disc "$work/disc-2.png")
+    got=$(rgb "$work/disc-2.png" "$edge_x" $SURFACE_CY)
+    if [ -n "${eb:-}" ] && ((er - el + 1 < w1)) && [ "$got" = "$complement" ]; then
+      pass "size drag up: a smaller disc ($((er - el + 1)) across) on a cleared surface"
+    else
+      fail "size drag up: a smaller disc on a cleared surface" \
+        "fill x ${el:-?}..${er:-?}; at $edge_x,$SURFACE_CY RGB($got)"
+    fi
+  else
+    fail "size drag: a disc of the mixed colour through the centre" "no fill run found"
+  fi
+fi
+
+# --- End ends the program at once with status 0.
+if [ -n "$win" ]; then
+  xdotool mousemove --window "$win" "${END_BUTTON_CENTRE[@]}" click 1 mousemove "$PARK_X" "$PARK_Y"
+  status=$(wait_exit plain)
+  if [ "$status" = 0 ]; then
+    pass "End: the program exits by itself with status 0"
+  else
+    fail "End: the program exits by itself with status 0" "status $status; stderr: $(head -c 300 "$work/plain.err")"
+  fi
+fi
+
+# ---------------------------------------------------------------------------------------------
+# Second run, with arguments the toolkit would otherwise act on: nothing may change.
+
+# Make sure the first run is gone before looking for the second one's window.
+if [ -f "$work/plain.pid" ] && [ ! -f "$work/plain.status" ]; then
+  kill -TERM "$(<"$work/plain.pid")" 2>/dev/null
+  wait_exit plain >/dev/null
+fi
+park
+args=(-style windows -reverse -geometry 200x100+300+300 -title Foo --platform offscreen somefile)
+awin=""
+found="the program did not start"
+if start args "${args[@]}" && found=$(find_window args); then
+  awin=$found
+  pass "with arguments: one visible window opens"
+else
+  fail "with arguments: one visible window opens" "$found"
+fi
+
+if [ -n "$awin" ]; then
+  read -r ax ay aw ah title < <(window_facts "$awin")
+  if [ "$title" = Zumel ] && [ "$aw" = $WIDTH ] && [ "$ah" = $HEIGHT ] &&
+    [ "$ax $ay" = "${plain_x:-} ${plain_y:-}" ]; then
+    pass "with arguments: title, size and place as without (Zumel, ${aw}x${ah}+$ax+$ay)"
+  else
+    fail "with arguments: title, size and place as without" \
+      "got \"$title\" ${aw}x${ah}+$ax+$ay, without arguments ${plain_w:-?}x${plain_h:-?}+${plain_x:-?}+${plain_y:-?}"
+  fi
+
+  if [ -n "${initial:-}" ] && shoot "$awin" "$work/args-initial.png"; then
+    masked "$initial" "$work/plain-masked.png"
+    masked "$work/args-initial.png" "$work/args-masked.png"
+    differing=$(compare -metric AE "$work/plain-masked.png" "$work/args-masked.png" \
+      "$work/args-difference.png" 2>&1)
+    if [ "$differing" = 0 ]; then
+      pass "with arguments: the window looks the same outside the clock label and End button"
+    else
+      fail "with arguments: the window looks the same outside the clock label and End button" \
+        "$differing pixels differ; see args-difference.png"
+    fi
+  else
+    fail "with arguments: the window looks the same" "no settled screenshot to compare"
+  fi
+
+  # --- The close box: a window manager sends WM_DELETE_WINDOW, which the window must accept.
+  if xprop -id "$awin" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW; then
+    pass "close: the window takes WM_DELETE_WINDOW"
+  else
+    fail "close: the window takes WM_DELETE_WINDOW" "$(xprop -id "$awin" WM_PROTOCOLS)"
+  fi
+  if "$send_close" "$awin"; then
+    status=$(wait_exit args)
+    if [ "$status" = 0 ]; then
+      pass "close: closing the last window ends the program with status 0"
+    else
+      fail "close: closing the last window ends the program with status 0" \
+        "status $status; stderr: $(head -c 300 "$work/args.err")"
+    fi
+  else
+    fail "close: the close message is delivered"
+  fi
+fi
+
+echo "$passed passed, $failed failed"
+[ $failed -eq 0 ]
