@@ -20,6 +20,8 @@ for tool in Xvfb xauth xdotool import convert compare setpriv; do
   }
 done
 
+source scripts/private-display.sh
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-shot.XXXXXX")
 xvfb_pid=""
 app_pid=""
@@ -39,33 +41,11 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
-  QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI \
-  WAYLAND_DISPLAY DISPLAY XAUTHORITY
-export LC_ALL=C.UTF-8
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-: >"$work/server.auth"
-xauth -q -f "$work/server.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
-setpriv --pdeathsig TERM Xvfb -displayfd 3 -auth "$work/server.auth" -noreset \
-  -screen 0 1280x1024x24 -nolisten tcp \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-  grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break
-  sleep 0.1
-done
-grep -qx '[0-9][0-9]*' "$work/display" || {
-  echo "screenshot.sh: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+clean_session "$work"
+start_private_display "$work" || {
+  echo "screenshot.sh: Xvfb did not start" >&2
   exit 1
 }
-DISPLAY=":$(<"$work/display")"
-export DISPLAY
-export XAUTHORITY="$work/client.auth"
-: >"$XAUTHORITY"
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
 
 park() { xdotool mousemove 1270 1020; }
 park

@@ -61,6 +61,9 @@ fail() {
   failed=$((failed + 1))
 }
 
+# shellcheck source=../../scripts/private-display.sh
+source "$(dirname "$0")/../../scripts/private-display.sh"
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-e2e.XXXXXX") || exit 1
 xvfb_pid=""
 runners=()
@@ -95,14 +98,7 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# A clean session: no inherited setting may change the style, scale, fonts or platform.
-unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
-  QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI \
-  QT_SCALE_FACTOR_ROUNDING_POLICY QT_USE_PHYSICAL_DPI QT_QPA_GENERIC_PLUGINS WAYLAND_DISPLAY \
-  DISPLAY XAUTHORITY
-export LC_ALL=C.UTF-8
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
+clean_session "$work"
 # A crash is seen in the exit status; no core file should land in the build tree.
 ulimit -c 0
 
@@ -349,34 +345,13 @@ while [ -e "/tmp/.X$unused-lock" ] || [ -e "/tmp/.X11-unix/X$unused" ]; do unuse
 check_no_display "no display (DISPLAY=:$unused has no server)" DISPLAY=":$unused"
 
 # ---------------------------------------------------------------------------------------------
-# The private X server. -displayfd picks a free display and writes its number once it accepts
-# clients. As in a real session it admits only clients holding its cookie, so that nothing else
-# on a shared machine that happens to name this display can put windows on it, and it does not
-# reset whenever its last client leaves (a session always has clients): a program starting in the
-# middle of a reset can be turned away.
+# The private X server.
 
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-# The server loads every cookie in its file whatever display the entry names.
-: >"$work/server.auth"
-xauth -q -f "$work/server.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
-setpriv --pdeathsig TERM Xvfb -displayfd 3 -auth "$work/server.auth" -noreset \
-  -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for ((i = 0; i < WAIT_TENTHS; i++)); do
-  grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if ! grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null; then
-  fail "Xvfb starts" "$(tail -n 5 "$work/xvfb.log")"
+if ! start_private_display "$work" 2>"$work/xvfb.err"; then
+  fail "Xvfb starts" "$(cat "$work/xvfb.err")"
   echo "$passed passed, $failed failed"
   exit 1
 fi
-DISPLAY=":$(<"$work/display")"
-export DISPLAY
-export XAUTHORITY="$work/client.auth"
-: >"$XAUTHORITY"
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
 if ! xdotool getmouselocation >/dev/null 2>&1; then
   fail "the private X server admits its own clients" "$(tail -n 5 "$work/xvfb.log")"
   echo "$passed passed, $failed failed"
