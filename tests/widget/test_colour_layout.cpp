@@ -17,7 +17,7 @@ const QColor kWindowBack = Rgb(128, 255, 255);
 
 enum class Face { kNone, kDefault, kGothic };
 
-struct ControlSpec {
+struct ExpectedControl {
   const char* name;
   QRect place;
   int tab_stop;   // place in the tab order; -1 for a control that never takes the focus
@@ -32,7 +32,7 @@ struct ControlSpec {
 };
 
 // Built on demand: two colours come from the system palette, which needs the application.
-std::vector<ControlSpec> Controls() {
+std::vector<ExpectedControl> Controls() {
   const QColor white = Rgb(255, 255, 255);
   const QColor black = Rgb(0, 0, 0);
   const QColor button_face = QApplication::palette().color(QPalette::Button);
@@ -61,14 +61,15 @@ std::vector<ControlSpec> Controls() {
 
 // The controls that take the focus, in tab order.
 QStringList TabStops() {
-  std::vector<ControlSpec> stops;
-  for (const ControlSpec& spec : Controls()) {
-    if (spec.tab_stop >= 0) stops.push_back(spec);
+  std::vector<ExpectedControl> stops;
+  for (const ExpectedControl& expected : Controls()) {
+    if (expected.tab_stop >= 0) stops.push_back(expected);
   }
-  std::sort(stops.begin(), stops.end(),
-            [](const ControlSpec& a, const ControlSpec& b) { return a.tab_stop < b.tab_stop; });
+  std::sort(stops.begin(), stops.end(), [](const ExpectedControl& a, const ExpectedControl& b) {
+    return a.tab_stop < b.tab_stop;
+  });
   QStringList names;
-  for (const ControlSpec& spec : stops) names << QString::fromLatin1(spec.name);
+  for (const ExpectedControl& expected : stops) names << QString::fromLatin1(expected.name);
   return names;
 }
 
@@ -97,7 +98,7 @@ class ColourLayoutTest : public QObject {
 
   void controls_data() {
     QTest::addColumn<int>("row");
-    const std::vector<ControlSpec> controls = Controls();
+    const std::vector<ExpectedControl> controls = Controls();
     for (int row = 0; row < int(controls.size()); ++row) {
       QTest::newRow(controls[row].name) << row;
     }
@@ -105,41 +106,42 @@ class ColourLayoutTest : public QObject {
 
   void controls() {
     QFETCH(int, row);
-    const ControlSpec spec = Controls()[row];
-    QWidget* control = window_.Control(spec.name);
+    const ExpectedControl expected = Controls()[row];
+    QWidget* control = window_.Control(expected.name);
     QVERIFY(control);
     QVERIFY(control->isVisible());
-    QCOMPARE(control->geometry(), spec.place);
+    QCOMPARE(control->geometry(), expected.place);
 
     // The window shows the control at its place, not something covering it.
-    const QColor in_window = Shot(window_.window()).pixelColor(spec.place.topLeft() + spec.sample);
-    QCOMPARE(in_window, Shot(control).pixelColor(spec.sample));
-    if (spec.back.isValid()) QCOMPARE(in_window, spec.back);
+    const QColor in_window =
+        Shot(window_.window()).pixelColor(expected.place.topLeft() + expected.sample);
+    QCOMPARE(in_window, Shot(control).pixelColor(expected.sample));
+    if (expected.back.isValid()) QCOMPARE(in_window, expected.back);
 
-    if (spec.text.isNull()) {
+    if (expected.text.isNull()) {
       QVERIFY(!control->property("text").isValid());
     } else {
-      QCOMPARE(control->property("text").toString(), spec.text);
+      QCOMPARE(control->property("text").toString(), expected.text);
     }
-    if (spec.ink.isValid()) QVERIFY(HasPixel(Shot(control), spec.ink));
+    if (expected.ink.isValid()) QVERIFY(HasPixel(Shot(control), expected.ink));
 
     const QFont font = control->font();
-    if (spec.face == Face::kDefault) {
+    if (expected.face == Face::kDefault) {
       QCOMPARE(font, QApplication::font(control));
-    } else if (spec.face == Face::kGothic) {
+    } else if (expected.face == Face::kGothic) {
       QCOMPARE(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
-      QCOMPARE(font.pointSizeF(), spec.points);
-      QCOMPARE(font.bold(), spec.bold);
-      QCOMPARE(font.italic(), spec.italic);
+      QCOMPARE(font.pointSizeF(), expected.points);
+      QCOMPARE(font.bold(), expected.bold);
+      QCOMPARE(font.italic(), expected.italic);
     }
 
-    if (spec.tab_stop < 0) QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    if (expected.tab_stop < 0) QCOMPARE(control->focusPolicy(), Qt::NoFocus);
   }
 
   // Nothing sits in the window that the table above does not know of.
   void noOtherControls() {
     QStringList expected;
-    for (const ControlSpec& spec : Controls()) expected << QString::fromLatin1(spec.name);
+    for (const ExpectedControl& control : Controls()) expected << QString::fromLatin1(control.name);
     QStringList found;
     for (const QWidget* child :
          window_.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -190,10 +192,10 @@ class ColourLayoutTest : public QObject {
     QFETCH(QPoint, free);
     window_.window()->resize(size);
     QTRY_COMPARE(window_.window()->size(), size);
-    for (const ControlSpec& spec : Controls()) {
-      QWidget* control = window_.Control(spec.name);
+    for (const ExpectedControl& expected : Controls()) {
+      QWidget* control = window_.Control(expected.name);
       QVERIFY(control);
-      QCOMPARE(control->geometry(), spec.place);
+      QCOMPARE(control->geometry(), expected.place);
     }
     QCOMPARE(Shot(window_.window()).pixelColor(free), kWindowBack);
   }
