@@ -50,16 +50,20 @@ class CirclePreviewTest : public QObject {
   void sizeDragDrawsDisc_data() {
     QTest::addColumn<QList<int>>("levels");  // drag targets for red, green, blue; -1: no drag
     QTest::addColumn<int>("size");
-    QTest::newRow("before any level: black on white") << QList<int>{-1, -1, -1} << 30;
-    QTest::newRow("mixed colour") << QList<int>{200, 60, 120} << 70;
-    QTest::newRow("one level") << QList<int>{-1, 255, -1} << 20;
-    QTest::newRow("largest reaches the sides") << QList<int>{100, -1, 30} << 100;
-    QTest::newRow("smallest is a dot") << QList<int>{40, 90, 250} << 1;
+    // The bar starts at 50: reaching 50 by a drag needs a drag away first.
+    QTest::addColumn<int>("size_before");  // -1: no drag before
+    QTest::newRow("before any level: black on white") << QList<int>{-1, -1, -1} << 30 << -1;
+    QTest::newRow("mixed colour") << QList<int>{200, 60, 120} << 70 << -1;
+    QTest::newRow("one level") << QList<int>{-1, 255, -1} << 20 << -1;
+    QTest::newRow("middle size, back from another") << QList<int>{-1, 128, 255} << 50 << 80;
+    QTest::newRow("largest reaches the sides") << QList<int>{100, -1, 30} << 100 << -1;
+    QTest::newRow("smallest is a dot") << QList<int>{40, 90, 250} << 1 << -1;
   }
 
   void sizeDragDrawsDisc() {
     QFETCH(QList<int>, levels);
     QFETCH(int, size);
+    QFETCH(int, size_before);
     int level[3] = {0, 0, 0};
     for (int channel = 0; channel < 3; ++channel) {
       if (levels[channel] < 0) continue;
@@ -69,6 +73,7 @@ class CirclePreviewTest : public QObject {
     const QColor mixed = Rgb(level[0], level[1], level[2]);
     const QColor background = Rgb(255 - level[0], 255 - level[1], 255 - level[2]);
     const QColor frame = Shot(picture_).pixelColor(0, kCentre.y());
+    if (size_before > 0) DragThumbTo(size_bar_, size_before);
 
     const int v = DragThumbTo(size_bar_, size);
     QVERIFY2(qAbs(v - size) <= DragSlack(size_bar_),
