@@ -24,7 +24,6 @@ class LooseValue {
   LooseValue(int) = delete;
 
   Kind kind() const { return kind_; }
-  bool IsEmpty() const { return kind_ == Kind::Empty; }
 
   // The value in double precision; exact for every kind. Empty gives 0.
   double ToDouble() const;

@@ -16,7 +16,6 @@ class Button : public QAbstractButton {
   Button(Window* parent, const char* name, const QString& caption, const Place& place);
 
   void SetBackColour(RgbColor colour);
-  RgbColor BackColour() const { return back_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -30,7 +30,6 @@ class PictureBox : public QWidget {
   void Scale(float x1, float y1, float x2, float y2);
   void Cls();
   void SetBackColour(RgbColor colour);
-  RgbColor BackColour() const { return back_; }
   void SetFillColour(RgbColor colour) { fill_colour_ = colour; }
   void SetFillStyle(FillStyle style) { fill_style_ = style; }
 

@@ -18,7 +18,6 @@ class Shape : public QWidget {
   Shape(Window* parent, const char* name, ShapeKind kind, const Place& place, RgbColor back);
 
   void SetBackColour(RgbColor colour);
-  RgbColor BackColour() const { return back_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

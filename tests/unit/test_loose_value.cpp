@@ -96,10 +96,9 @@ class TestLooseValue : public QObject {
 
 void TestLooseValue::defaultIsEmpty() {
   const LooseValue v;
-  QVERIFY(v.IsEmpty());
   QCOMPARE(KindName(v.kind()), "Empty");
   QCOMPARE(v.ToDouble(), 0.0);
-  QVERIFY(!Whole(0).IsEmpty());
+  QCOMPARE(KindName(Whole(0).kind()), "Integer");
 }
 
 // Every pairing of kinds for every operator. The operands are chosen so that doing the arithmetic
