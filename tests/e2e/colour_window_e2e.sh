@@ -168,6 +168,20 @@ find_window() {
 }
 
 # window_facts WINDOW: "X Y WIDTH HEIGHT TITLE" of a window's inner area.
+# open_window PREFIX NAME [ARGUMENT...]: starts a run and reports whether one visible window
+# opens; sets opened to its id, or to nothing when none did.
+open_window() {
+  local prefix=$1 name=$2 found="the program did not start"
+  shift 2
+  opened=""
+  if start "$name" "$@" && found=$(find_window "$name"); then
+    opened=$found
+    pass "${prefix}one visible window opens"
+  else
+    fail "${prefix}one visible window opens" "$found"
+  fi
+}
+
 window_facts() {
   xwininfo -id "$1" | awk '
     /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
@@ -362,15 +376,9 @@ park
 # ---------------------------------------------------------------------------------------------
 # First run, without arguments.
 
-win=""
 initial=""
-found="the program did not start"
-if start plain && found=$(find_window plain); then
-  win=$found
-  pass "one visible window opens"
-else
-  fail "one visible window opens" "$found"
-fi
+open_window "" plain
+win=$opened
 
 if [ -n "$win" ]; then
   read -r plain_x plain_y plain_w plain_h title < <(window_facts "$win")
@@ -675,14 +683,8 @@ if [ -f "$work/plain.pid" ] && [ ! -f "$work/plain.status" ]; then
 fi
 park
 args=(-style windows -reverse -geometry 200x100+300+300 -title Foo --platform offscreen somefile)
-awin=""
-found="the program did not start"
-if start args "${args[@]}" && found=$(find_window args); then
-  awin=$found
-  pass "with arguments: one visible window opens"
-else
-  fail "with arguments: one visible window opens" "$found"
-fi
+open_window "with arguments: " args "${args[@]}"
+awin=$opened
 
 if [ -n "$awin" ]; then
   read -r ax ay aw ah title < <(window_facts "$awin")
