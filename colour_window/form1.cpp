@@ -85,6 +85,7 @@ Form1::Form1(std::unique_ptr<toolkit::Clock> clock)
   connect(HScroll3, &toolkit::ScrollBar::Scroll, this, &Form1::HScroll3_scroll);
   connect(VScroll1, &toolkit::ScrollBar::Scroll, this, &Form1::VScroll1_Scroll);
   connect(Command1, &toolkit::Button::clicked, this, &Form1::Command1_Click);
+  connect(Command4, &toolkit::Button::clicked, this, &Form1::Command4_Click);
   connect(Timer1, &toolkit::Timer::Fired, this, &Form1::Timer1_Timer);
 }
 
@@ -132,6 +133,10 @@ void Form1::VScroll1_Scroll() {
 
 void Form1::Command1_Click() {
   toolkit::EndProgram();
+}
+
+void Form1::Command4_Click() {
+  toolkit::Show(form2_);
 }
 
 void Form1::Timer1_Timer() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "common/loose_value.h"
+#include "scaling_window/form2.h"
 #include "toolkit/clock.h"
 #include "toolkit/window.h"
 
@@ -30,6 +32,7 @@ class Form1 : public toolkit::Window {
   void HScroll3_scroll();
   void VScroll1_Scroll();
   void Command1_Click();
+  void Command4_Click();
   void Timer1_Timer();
 
   // The mixed colour and its complement, from the levels stored so far.
@@ -55,6 +58,9 @@ class Form1 : public toolkit::Window {
   toolkit::Shape* Shape1;
   toolkit::Shape* Shape2;
   toolkit::Timer* Timer1;
+
+  // The scaling window while it is open.
+  QPointer<Form2> form2_;
 
   LooseValue RedLevel;
   LooseValue GreenLevel;

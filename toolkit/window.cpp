@@ -34,4 +34,11 @@ void Window::SetTabOrder(std::initializer_list<QWidget*> controls) {
   }
 }
 
+void Window::BringToFront() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
 }  // namespace toolkit

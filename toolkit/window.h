@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <initializer_list>
 
@@ -23,6 +24,21 @@ class Window : public QWidget {
   // Keyboard focus visits the controls in this order; the first one holds the focus when the
   // window opens. Controls left out never take the focus.
   void SetTabOrder(std::initializer_list<QWidget*> controls);
+
+  // Shows the window and brings it to the front, restored if it was minimised.
+  void BringToFront();
 };
+
+// Shows a window of kind W without blocking the caller. When `window` holds none, a new one is
+// created and its load step runs first; an open one is only brought to the front, untouched.
+// `window` forgets the window by itself once the window is closed.
+template <typename W>
+void Show(QPointer<W>& window) {
+  if (!window) {
+    window = new W;  // deletes itself when closed, or else with the application
+    window->Form_Load();
+  }
+  window->BringToFront();
+}
 
 }  // namespace toolkit

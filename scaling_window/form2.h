@@ -1,0 +1,45 @@
+#pragma once
+
+#include "scaling_window/figure.h"
+#include "toolkit/window.h"
+
+namespace toolkit {
+class Button;
+class PictureBox;
+class ScrollBar;
+class Timer;
+}  // namespace toolkit
+
+// The scaling window: three points on a surface from -20 to 20 on both axes, scaled about a
+// clicked point, the first one walked along a sine curve on a timer.
+class Form2 : public toolkit::Window {
+ public:
+  // The window-level variables live in `figure`, which must outlive the window; by default they
+  // are the program's one set, so that a reopened window finds them again.
+  explicit Form2(Figure& figure = ProgramFigure());
+
+  // The load step, run once before the window is first shown.
+  void Form_Load();
+
+  static Figure& ProgramFigure();
+
+ private:
+  void Command1_Click();
+  void Picture1_MouseDown(int button, int shift, float x, float y);
+  void HScroll1_Scroll();
+  void Command2_Click();
+  void Command3_Click();
+  void Timer1_Timer();
+
+  // Draws one point as a small ring, or nothing when its coordinates cannot be drawn.
+  void PlotPoint(const LooseValue& x, const LooseValue& y);
+
+  Figure& figure_;
+
+  toolkit::PictureBox* Picture1;
+  toolkit::Button* Command1;
+  toolkit::Button* Command2;
+  toolkit::Button* Command3;
+  toolkit::ScrollBar* HScroll1;
+  toolkit::Timer* Timer1;
+};
