@@ -15,8 +15,7 @@ int main() {
   }
   toolkit::Application application;
   display.Release();
-  auto* colour_window = new Form1;  // deletes itself when closed; else the application does
-  colour_window->Form_Load();
-  colour_window->show();
+  QPointer<Form1> colour_window;
+  toolkit::Show(colour_window);  // creates, loads and shows it
   return application.Run();
 }
