@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Takes the picture of the colour window for the docs: runs the built program on a private X
-# server, drags the three level bars and the size bar to a mixed colour with its disc, and saves
-# the window as docs/colour_window.png. Builds nothing.
+# Takes the pictures of the two windows for the docs: runs the built program on a private X
+# server, drags the three level bars and the size bar to a mixed colour with its disc and saves
+# the colour window as docs/colour_window.png; then opens the scaling window with "Form2", plots
+# its figure, scales it with a few clicks and saves it as docs/scaling_window.png. Builds nothing.
 #
 #   scripts/screenshot.sh [PATH/TO/zumel]      (default: build/app/zumel)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 zumel=${1:-build/app/zumel}
-out=docs/colour_window.png
 if [ ! -x "$zumel" ]; then
   echo "screenshot.sh: no program at $zumel; build it first (scripts/build.sh)" >&2
   exit 1
@@ -52,19 +52,22 @@ park
 "$zumel" >"$work/zumel.log" 2>&1 &
 app_pid=$!
 
-win=""
-for ((i = 0; i < 50; i++)); do
-  win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) || true
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || {
-  echo "screenshot.sh: the window did not show: $(cat "$work/zumel.log")" >&2
+# await_window WHAT [OLD]: sets win to the program's visible window other than OLD once it shows.
+await_window() {
+  local i
+  win=""
+  for ((i = 0; i < 50; i++)); do
+    win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "${2:-0}" | head -n 1) || true
+    [ -n "$win" ] && return 0
+    sleep 0.2
+  done
+  echo "screenshot.sh: the $1 did not show: $(cat "$work/zumel.log")" >&2
   exit 1
 }
+await_window "colour window"
 
-# settle FILE: a screenshot once two captures in a row agree outside the clock label and the
-# End button, which change every second.
+# settle FILE: a screenshot of $win once two captures in a row agree outside the colour window's
+# clock label and End button, which change every second.
 settle() {
   local i
   for ((i = 0; i < 50; i++)); do
@@ -91,6 +94,13 @@ drag() {
   settle "$work/step.png"
 }
 
+# click X Y [BUTTON]: a click in window coordinates, left unless told.
+click() {
+  xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"
+  park
+  settle "$work/step.png"
+}
+
 settle "$work/step.png"
 # Level thumbs start at x 155 in their bars; about 6 levels per pixel.
 drag 155 368 189 368 # red, about 200
@@ -101,5 +111,20 @@ drag 64 396 64 406 # size, about 65
 
 mkdir -p docs
 settle "$work/final.png"
-cp "$work/final.png" "$out"
-echo "wrote $out"
+cp "$work/final.png" docs/colour_window.png
+echo "wrote docs/colour_window.png"
+
+# The scaling window opens over the colour window's corner; no window manager moves it.
+colour_win=$win
+click 260 492 # Form2
+await_window "scaling window" "$colour_win"
+settle "$work/step.png"
+click 76 304 # Plot
+# The surface's inner area starts at 17,33; its middle is at 152,156.
+click 152 156   # enlarge about the middle,
+click 152 156   # twice more, which spreads the rings well apart,
+click 152 156
+click 100 200 3 # and shrink about a point down and left, which shifts them that way
+settle "$work/final.png"
+cp "$work/final.png" docs/scaling_window.png
+echo "wrote docs/scaling_window.png"

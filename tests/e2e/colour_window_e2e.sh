@@ -8,20 +8,8 @@
 # With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
 set -uo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 PATH/TO/zumel PATH/TO/send_close" >&2
-  exit 2
-fi
-zumel=$1
-send_close=$2
-
-for tool in Xvfb xauth xdotool xwininfo xprop import convert compare setpriv timeout od; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "FAIL: $tool is not installed (scripts/install-deps.sh installs it)"
-    echo "0 passed, 1 failed"
-    exit 1
-  fi
-done
+# shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh" "$@"
 
 # ---------------------------------------------------------------------------------------------
 # Window layout, in pixels inside the window's inner area, measured on screenshots.
@@ -41,226 +29,12 @@ readonly -a END_BUTTON_CENTRE=(512 488) END_BUTTON_SAMPLE=(478 478)
 # Label crops (WxH+X+Y).
 readonly LABEL1="57x25+232+352" LABEL2="57x25+232+392" LABEL3="57x25+232+432"
 readonly CLOCK_LABEL="209x57+360+384"
-# Where the pointer rests between actions: on the root window, away from the program's window, so
-# that no hover highlight shows in a screenshot.
-readonly PARK_X=1270 PARK_Y=1020
-# Every wait polls up to this many tenths of a second.
-readonly WAIT_TENTHS=100
+
+e2e_begin Xvfb xauth xdotool xwininfo xprop import convert compare setpriv timeout od
+unsteady_rects=("$CLOCK_LABEL_RECT" "$END_BUTTON_RECT")
 
 # ---------------------------------------------------------------------------------------------
-# Bookkeeping, private session and clean-up.
-
-passed=0
-failed=0
-pass() {
-  echo "PASS: $1"
-  passed=$((passed + 1))
-}
-fail() {
-  echo "FAIL: $1${2:+ ($2)}"
-  failed=$((failed + 1))
-}
-
-# shellcheck source=../../scripts/private-display.sh
-source "$(dirname "$0")/../../scripts/private-display.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-e2e.XXXXXX") || exit 1
-xvfb_pid=""
-runners=()
-
-cleanup() {
-  local f pid i alive
-  # Only runs whose status is not in yet are still ours; an ended one's id may be reused.
-  running() {
-    for f in "$work"/*.pid; do
-      [ -f "$f" ] && [ ! -f "${f%.pid}.status" ] && cat "$f"
-    done
-  }
-  for pid in $(running); do kill -TERM "$pid" 2>/dev/null; done
-  for ((i = 0; i < 30; i++)); do
-    alive=$(running)
-    [ -z "$alive" ] && break
-    sleep 0.1
-  done
-  for pid in $(running); do kill -KILL "$pid" 2>/dev/null; done
-  for pid in "${runners[@]}"; do wait "$pid" 2>/dev/null; done
-  if [ -n "$xvfb_pid" ]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-  if [ -n "${E2E_ARTIFACTS:-}" ]; then
-    mkdir -p "$E2E_ARTIFACTS" && cp "$work"/*.png "$work"/*.out "$work"/*.err "$work"/*.log "$E2E_ARTIFACTS"/ 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-clean_session "$work"
-# A crash is seen in the exit status; no core file should land in the build tree.
-ulimit -c 0
-
-# ---------------------------------------------------------------------------------------------
-# Running the program.
-
-# start NAME [ARG...]: starts zumel in the background; NAME.pid holds its process id and, once it
-# has ended, NAME.status its exit status (128 + N after signal N).
-start() {
-  local name=$1
-  shift
-  (
-    setpriv --pdeathsig TERM "$zumel" "$@" >"$work/$name.out" 2>"$work/$name.err" &
-    echo $! >"$work/$name.pid.tmp"
-    mv "$work/$name.pid.tmp" "$work/$name.pid"
-    wait $!
-    echo $? >"$work/$name.status.tmp"
-    mv "$work/$name.status.tmp" "$work/$name.status"
-  ) &
-  runners+=($!)
-  local i
-  for ((i = 0; i < WAIT_TENTHS; i++)); do
-    [ -f "$work/$name.pid" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# wait_exit NAME: waits for the program to end by itself; prints its exit status, or "running".
-wait_exit() {
-  local i
-  for ((i = 0; i < WAIT_TENTHS; i++)); do
-    if [ -f "$work/$1.status" ]; then
-      cat "$work/$1.status"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo running
-}
-
-# find_window NAME: prints the id of NAME's visible top-level window once it shows, or what went
-# wrong. Windows are told apart by their owner's process id rather than by title (xdotool matches
-# titles without regard to case); the title is checked exactly by the caller.
-find_window() {
-  local pid ids i count
-  pid=$(<"$work/$1.pid")
-  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
-    if [ -f "$work/$1.status" ]; then
-      echo "the program ended with status $(<"$work/$1.status"): $(head -c 300 "$work/$1.err")"
-      return 1
-    fi
-    ids=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
-    if [ -n "$ids" ]; then
-      count=$(wc -w <<<"$ids")
-      if [ "$count" -ne 1 ]; then
-        echo "$count visible windows"
-        return 1
-      fi
-      echo "$ids"
-      return 0
-    fi
-    sleep 0.2
-  done
-  echo "no visible window after $((WAIT_TENTHS / 10)) s; stderr: $(head -c 300 "$work/$1.err")"
-  return 1
-}
-
-# window_facts WINDOW: "X Y WIDTH HEIGHT TITLE" of a window's inner area.
-# open_window PREFIX NAME [ARGUMENT...]: starts a run and reports whether one visible window
-# opens; sets opened to its id, or to nothing when none did.
-open_window() {
-  local prefix=$1 name=$2 found="the program did not start"
-  shift 2
-  opened=""
-  if start "$name" "$@" && found=$(find_window "$name"); then
-    opened=$found
-    pass "${prefix}one visible window opens"
-  else
-    fail "${prefix}one visible window opens" "$found"
-  fi
-}
-
-window_facts() {
-  xwininfo -id "$1" | awk '
-    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { printf "%s %s %s %s ", x, y, w, h }'
-  xdotool getwindowname "$1"
-}
-
-# ---------------------------------------------------------------------------------------------
-# Screenshots and pixels.
-
-park() { xdotool mousemove "$PARK_X" "$PARK_Y"; }
-
-# masked IN OUT: the screenshot with the clock label and the End button blacked out.
-masked() {
-  convert "$1" -fill black -draw "rectangle $CLOCK_LABEL_RECT" -draw "rectangle $END_BUTTON_RECT" "$2"
-}
-
-# same IMAGE IMAGE: whether two images are identical.
-same() { compare -metric AE "$1" "$2" null: >/dev/null 2>&1; }
-
-# shoot WINDOW FILE: a screenshot once the window has settled: two captures in a row equal
-# outside the controls that follow the clock, and more than a blank fill.
-shoot() {
-  local win=$1 out=$2 i
-  local previous="$work/settle-previous.png" current="$work/settle-current.png"
-  rm -f "$previous"
-  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
-    if import -window "$win" "$out" 2>/dev/null && masked "$out" "$current"; then
-      if [ -f "$previous" ] && same "$previous" "$current" &&
-        [ "$(convert "$out" -format %k info:)" -gt 2 ]; then
-        return 0
-      fi
-      mv "$current" "$previous"
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
-# rgb FILE X Y: the pixel's colour as "R G B".
-rgb() {
-  local hex
-  hex=$(convert "$1" -format "%[hex:p{$2,$3}]" info:) || return 1
-  echo "$((16#${hex:0:2})) $((16#${hex:2:2})) $((16#${hex:4:2}))"
-}
-
-# crops_equal FILE FILE GEOMETRY: whether a region is the same in two screenshots.
-crops_equal() {
-  convert "$1" -crop "$3" +repage "$work/crop-a.png" &&
-    convert "$2" -crop "$3" +repage "$work/crop-b.png" &&
-    same "$work/crop-a.png" "$work/crop-b.png"
-}
-
-# thumb_centre FILE LEFT TOP LENGTH THICKNESS ORIENTATION: where a scroll bar's thumb is, along
-# the bar, in window pixels. The thumb is the bright part between the two arrow buttons (14
-# pixels each); the line sampled runs 8 pixels inside the bar, clear of the arrow glyphs and of
-# the focus frame's long sides.
-thumb_centre() {
-  local file=$1 left=$2 top=$3 length=$4 orientation=$6 geometry start
-  if [ "$orientation" = horizontal ]; then
-    geometry="${length}x1+${left}+$((top + 8))"
-    start=$left
-  else
-    geometry="1x${length}+$((left + 8))+${top}"
-    start=$top
-  fi
-  convert "$file" -crop "$geometry" +repage -depth 8 txt:- | awk -v length_="$length" \
-    -v start="$start" -v orientation="$orientation" '
-    NR > 1 {
-      split($1, at, /[,:]/)
-      i = orientation == "horizontal" ? at[1] : at[2]
-      if (i < 14 || i >= length_ - 14) next
-      v = $2
-      gsub(/[()]/, "", v)
-      split(v, c, ",")
-      if (c[1] >= 240 && c[2] >= 240 && c[3] >= 240) { sum += i; n++ }
-    }
-    END { if (n > 0) printf "%d\n", start + sum / n + 0.5 }'
-}
+# Helpers of this window's checks.
 
 # run_extent FILE ORIENTATION FIXED FROM LENGTH AT "R G B": the run of pixels of one colour
 # through AT along a row (ORIENTATION row, y = FIXED) or a column (x = FIXED), searched within
@@ -291,13 +65,6 @@ run_extent() {
     }'
 }
 
-# expect_colour WHAT FILE X Y "R G B"
-expect_colour() {
-  local got
-  got=$(rgb "$2" "$3" "$4")
-  if [ "$got" = "$5" ]; then pass "$1"; else fail "$1" "at $3,$4: got RGB($got), expected RGB($5)"; fi
-}
-
 # is_cycle_colour "R G B": the End button's clock colours: red the cycle position, green its
 # complement to 255 and blue half the position, halves rounded to the even neighbour.
 is_cycle_colour() {
@@ -306,16 +73,6 @@ is_cycle_colour() {
   half=$((r / 2))
   if ((r % 2 == 1 && half % 2 == 1)); then half=$((half + 1)); fi
   ((r + g == 255 && b == half))
-}
-
-# drag WINDOW X0 Y0 X1 Y1: presses the left button at X0,Y0, moves to X1,Y1 in two steps and
-# releases there, then parks the pointer.
-drag() {
-  local win=$1
-  xdotool mousemove --window "$win" "$2" "$3" mousedown 1 \
-    mousemove --window "$win" $((($2 + $4) / 2)) $((($3 + $5) / 2)) \
-    mousemove --window "$win" "$4" "$5" mouseup 1 \
-    mousemove "$PARK_X" "$PARK_Y"
 }
 
 # wait_colour_change WINDOW FILE X Y "R G B": takes screenshots into FILE until the pixel is no
@@ -361,17 +118,7 @@ check_no_display "no display (DISPLAY=:$unused has no server)" DISPLAY=":$unused
 # ---------------------------------------------------------------------------------------------
 # The private X server.
 
-if ! start_private_display "$work" 2>"$work/xvfb.err"; then
-  fail "Xvfb starts" "$(cat "$work/xvfb.err")"
-  echo "$passed passed, $failed failed"
-  exit 1
-fi
-if ! xdotool getmouselocation >/dev/null 2>&1; then
-  fail "the private X server admits its own clients" "$(tail -n 5 "$work/xvfb.log")"
-  echo "$passed passed, $failed failed"
-  exit 1
-fi
-park
+e2e_display
 
 # ---------------------------------------------------------------------------------------------
 # First run, without arguments.
@@ -381,13 +128,8 @@ open_window "" plain
 win=$opened
 
 if [ -n "$win" ]; then
-  read -r plain_x plain_y plain_w plain_h title < <(window_facts "$win")
-  if [ "$title" = Zumel ]; then pass "title is exactly \"Zumel\""; else fail "title is exactly \"Zumel\"" "got \"$title\""; fi
-  if [ "$plain_w" = $WIDTH ] && [ "$plain_h" = $HEIGHT ]; then
-    pass "inner area is ${WIDTH}x${HEIGHT}"
-  else
-    fail "inner area is ${WIDTH}x${HEIGHT}" "got ${plain_w}x${plain_h}"
-  fi
+  expect_title_and_size "" "$win" Zumel $WIDTH $HEIGHT
+  read -r plain_x plain_y plain_w plain_h _ < <(window_facts "$win")
 
   # --- Initial appearance. The End button is sampled from the very first settled screenshot.
   if shoot "$win" "$work/initial.png"; then
@@ -625,11 +367,7 @@ if [ -n "$win" ] && [ -n "$initial" ]; then
     got=$(rgb "$work/disc-1.png" "$x" "$y")
     [ "$got" = "$complement" ] || corner_faults+=" at $x,$y RGB($got);"
   done
-  if [ -z "$corner_faults" ]; then
-    pass "size drag: surface corners show the complementary colour RGB($complement)"
-  else
-    fail "size drag: surface corners show the complementary colour RGB($complement)" "$corner_faults"
-  fi
+  judge "size drag: surface corners show the complementary colour RGB($complement)" "$corner_faults"
 
   read -r dl dr dt db < <(disc "$work/disc-1.png")
   if [ -n "${db:-}" ]; then
@@ -664,13 +402,8 @@ fi
 
 # --- End ends the program at once with status 0.
 if [ -n "$win" ]; then
-  xdotool mousemove --window "$win" "${END_BUTTON_CENTRE[@]}" click 1 mousemove "$PARK_X" "$PARK_Y"
-  status=$(wait_exit plain)
-  if [ "$status" = 0 ]; then
-    pass "End: the program exits by itself with status 0"
-  else
-    fail "End: the program exits by itself with status 0" "status $status; stderr: $(head -c 300 "$work/plain.err")"
-  fi
+  click "$win" "${END_BUTTON_CENTRE[@]}"
+  expect_exit "End: the program exits by itself with status 0" plain
 fi
 
 # ---------------------------------------------------------------------------------------------
@@ -718,17 +451,10 @@ if [ -n "$awin" ]; then
     fail "close: the window takes WM_DELETE_WINDOW" "$(xprop -id "$awin" WM_PROTOCOLS)"
   fi
   if "$send_close" "$awin"; then
-    status=$(wait_exit args)
-    if [ "$status" = 0 ]; then
-      pass "close: closing the last window ends the program with status 0"
-    else
-      fail "close: closing the last window ends the program with status 0" \
-        "status $status; stderr: $(head -c 300 "$work/args.err")"
-    fi
+    expect_exit "close: closing the last window ends the program with status 0" args
   else
     fail "close: the close message is delivered"
   fi
 fi
 
-echo "$passed passed, $failed failed"
-[ $failed -eq 0 ]
+finish

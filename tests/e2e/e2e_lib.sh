@@ -1,0 +1,346 @@
+# shellcheck shell=bash
+# Sourced by the end-to-end scripts, with the script's own arguments: bookkeeping of checks, a
+# private X session with clean-up, runs of the program, its windows, screenshots and pixels.
+#
+#   source e2e_lib.sh PATH/TO/zumel PATH/TO/send_close
+#
+# The sourcing script then calls e2e_begin before anything else. With E2E_ARTIFACTS=DIR the
+# screenshots and program logs are copied there before clean-up.
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 PATH/TO/zumel PATH/TO/send_close" >&2
+  exit 2
+fi
+# shellcheck disable=SC2034 # for the sourcing script
+readonly zumel=$1 send_close=$2
+
+# Every wait polls up to this many tenths of a second.
+readonly WAIT_TENTHS=100
+# Where the pointer rests between actions: on the root window, away from the program's windows,
+# so that no hover highlight shows in a screenshot.
+readonly PARK_X=1270 PARK_Y=1020
+
+# Rectangles ("X0,Y0 X1,Y1") that change by themselves in the window under test; left out when
+# deciding whether a window has settled. The sourcing script fills it in.
+unsteady_rects=()
+
+# ---------------------------------------------------------------------------------------------
+# Bookkeeping.
+
+passed=0
+failed=0
+pass() {
+  echo "PASS: $1"
+  passed=$((passed + 1))
+}
+fail() {
+  echo "FAIL: $1${2:+ ($2)}"
+  failed=$((failed + 1))
+}
+# judge WHAT FAULTS: passes when the list of faults found is empty, fails with it otherwise.
+judge() {
+  if [ -z "$2" ]; then pass "$1"; else fail "$1" "$2"; fi
+}
+# finish: the summary line, and the script's exit status.
+finish() {
+  echo "$passed passed, $failed failed"
+  [ $failed -eq 0 ]
+  exit
+}
+
+# ---------------------------------------------------------------------------------------------
+# The session: a work folder, clean-up on every way out, a clean environment.
+
+# shellcheck source-path=SCRIPTDIR source=../../scripts/private-display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private-display.sh"
+
+work=""
+xvfb_pid=""
+runners=()
+
+cleanup() {
+  local f pid i alive
+  # Only runs whose status is not in yet are still ours; an ended one's id may be reused.
+  running() {
+    for f in "$work"/*.pid; do
+      [ -f "$f" ] && [ ! -f "${f%.pid}.status" ] && cat "$f"
+    done
+  }
+  for pid in $(running); do kill -TERM "$pid" 2>/dev/null; done
+  for ((i = 0; i < 30; i++)); do
+    alive=$(running)
+    [ -z "$alive" ] && break
+    sleep 0.1
+  done
+  for pid in $(running); do kill -KILL "$pid" 2>/dev/null; done
+  for pid in "${runners[@]}"; do wait "$pid" 2>/dev/null; done
+  if [ -n "$xvfb_pid" ]; then
+    kill -TERM "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  if [ -n "${E2E_ARTIFACTS:-}" ]; then
+    mkdir -p "$E2E_ARTIFACTS" && cp "$work"/*.png "$work"/*.out "$work"/*.err "$work"/*.log "$E2E_ARTIFACTS"/ 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+
+# e2e_begin TOOL...: fails at once unless every tool is installed; then makes the work folder
+# and a clean session with clean-up on exit.
+e2e_begin() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      fail "$tool is not installed (scripts/install-deps.sh installs it)"
+      finish
+    fi
+  done
+  work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-e2e.XXXXXX") || exit 1
+  trap cleanup EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  clean_session "$work"
+  # A crash is seen in the exit status; no core file should land in the build tree.
+  ulimit -c 0
+}
+
+# e2e_display: starts the private X server and parks the pointer, or fails and ends the script.
+e2e_display() {
+  if ! start_private_display "$work" 2>"$work/xvfb.err"; then
+    fail "Xvfb starts" "$(cat "$work/xvfb.err")"
+    finish
+  fi
+  if ! xdotool getmouselocation >/dev/null 2>&1; then
+    fail "the private X server admits its own clients" "$(tail -n 5 "$work/xvfb.log")"
+    finish
+  fi
+  park
+}
+
+# ---------------------------------------------------------------------------------------------
+# Running the program.
+
+# start NAME [ARG...]: starts zumel in the background; NAME.pid holds its process id and, once it
+# has ended, NAME.status its exit status (128 + N after signal N).
+start() {
+  local name=$1
+  shift
+  (
+    setpriv --pdeathsig TERM "$zumel" "$@" >"$work/$name.out" 2>"$work/$name.err" &
+    echo $! >"$work/$name.pid.tmp"
+    mv "$work/$name.pid.tmp" "$work/$name.pid"
+    wait $!
+    echo $? >"$work/$name.status.tmp"
+    mv "$work/$name.status.tmp" "$work/$name.status"
+  ) &
+  runners+=($!)
+  local i
+  for ((i = 0; i < WAIT_TENTHS; i++)); do
+    [ -f "$work/$name.pid" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_exit NAME: waits for the program to end by itself; prints its exit status, or "running".
+wait_exit() {
+  local i
+  for ((i = 0; i < WAIT_TENTHS; i++)); do
+    if [ -f "$work/$1.status" ]; then
+      cat "$work/$1.status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo running
+}
+
+# expect_exit WHAT NAME: the program ends by itself with status 0.
+expect_exit() {
+  local status
+  status=$(wait_exit "$2")
+  if [ "$status" = 0 ]; then
+    pass "$1"
+  else
+    fail "$1" "status $status; stderr: $(head -c 300 "$work/$2.err")"
+  fi
+}
+
+# expect_quiet WHAT NAME: the run wrote nothing on stderr.
+expect_quiet() {
+  if [ -s "$work/$2.err" ]; then
+    fail "$1" "stderr: $(head -c 300 "$work/$2.err")"
+  else
+    pass "$1"
+  fi
+}
+
+# find_windows NAME COUNT: prints the ids of NAME's visible top-level windows, one a line, once
+# there are COUNT of them, or what went wrong. Windows are told apart by their owner's process id
+# rather than by title (xdotool matches titles without regard to case, and Qt keeps a hidden
+# window of its own); titles are checked exactly by the caller.
+find_windows() {
+  local pid ids="" count=0 i
+  pid=$(<"$work/$1.pid")
+  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
+    if [ -f "$work/$1.status" ]; then
+      echo "the program ended with status $(<"$work/$1.status"): $(head -c 300 "$work/$1.err")"
+      return 1
+    fi
+    ids=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
+    count=$(wc -w <<<"$ids")
+    if [ "$count" -eq "$2" ]; then
+      [ -n "$ids" ] && echo "$ids"
+      return 0
+    fi
+    sleep 0.2
+  done
+  echo "$count visible windows after $((WAIT_TENTHS / 10)) s, not $2; stderr: $(head -c 300 "$work/$1.err")"
+  return 1
+}
+
+# open_window PREFIX NAME [ARGUMENT...]: starts a run and reports whether one visible window
+# opens; sets opened to its id, or to nothing when none did.
+open_window() {
+  local prefix=$1 name=$2 found="the program did not start"
+  shift 2
+  opened=""
+  if start "$name" "$@" && found=$(find_windows "$name" 1); then
+    # shellcheck disable=SC2034 # read by the sourcing script
+    opened=$found
+    pass "${prefix}one visible window opens"
+  else
+    fail "${prefix}one visible window opens" "$found"
+  fi
+}
+
+# window_facts WINDOW: "X Y WIDTH HEIGHT TITLE" of a window's inner area.
+window_facts() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { printf "%s %s %s %s ", x, y, w, h }'
+  xdotool getwindowname "$1"
+}
+
+# expect_title_and_size PREFIX WINDOW TITLE WIDTH HEIGHT: the exact title and inner size.
+expect_title_and_size() {
+  local prefix=$1 title w h
+  read -r _ _ w h title < <(window_facts "$2")
+  if [ "$title" = "$3" ]; then
+    pass "${prefix}title is exactly \"$3\""
+  else
+    fail "${prefix}title is exactly \"$3\"" "got \"$title\""
+  fi
+  if [ "$w" = "$4" ] && [ "$h" = "$5" ]; then
+    pass "${prefix}inner area is ${4}x${5}"
+  else
+    fail "${prefix}inner area is ${4}x${5}" "got ${w}x${h}"
+  fi
+}
+
+# ---------------------------------------------------------------------------------------------
+# Input.
+
+park() { xdotool mousemove "$PARK_X" "$PARK_Y"; }
+
+# click WINDOW X Y [BUTTON]: a click at X,Y inside the window (left button unless told), then the
+# pointer is parked.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}" mousemove "$PARK_X" "$PARK_Y"
+}
+
+# drag WINDOW X0 Y0 X1 Y1: presses the left button at X0,Y0, moves to X1,Y1 in two steps and
+# releases there, then parks the pointer.
+drag() {
+  local win=$1
+  xdotool mousemove --window "$win" "$2" "$3" mousedown 1 \
+    mousemove --window "$win" $((($2 + $4) / 2)) $((($3 + $5) / 2)) \
+    mousemove --window "$win" "$4" "$5" mouseup 1 \
+    mousemove "$PARK_X" "$PARK_Y"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Screenshots and pixels.
+
+# masked IN OUT: the screenshot with the unsteady rectangles blacked out.
+masked() {
+  local -a draw=()
+  local rect
+  for rect in "${unsteady_rects[@]}"; do draw+=(-draw "rectangle $rect"); done
+  convert "$1" -fill black "${draw[@]}" "$2"
+}
+
+# same IMAGE IMAGE: whether two images are identical.
+same() { compare -metric AE "$1" "$2" null: >/dev/null 2>&1; }
+
+# shoot WINDOW FILE: a screenshot once the window has settled: two captures in a row equal
+# outside the unsteady rectangles, and more than a blank fill.
+shoot() {
+  local win=$1 out=$2 i
+  local previous="$work/settle-previous.png" current="$work/settle-current.png"
+  rm -f "$previous"
+  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
+    if import -window "$win" "$out" 2>/dev/null && masked "$out" "$current"; then
+      if [ -f "$previous" ] && same "$previous" "$current" &&
+        [ "$(convert "$out" -format %k info:)" -gt 2 ]; then
+        return 0
+      fi
+      mv "$current" "$previous"
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# rgb FILE X Y: the pixel's colour as "R G B".
+rgb() {
+  local hex
+  hex=$(convert "$1" -format "%[hex:p{$2,$3}]" info:) || return 1
+  echo "$((16#${hex:0:2})) $((16#${hex:2:2})) $((16#${hex:4:2}))"
+}
+
+# colours FILE GEOMETRY: the distinct colours of a region (WxH+X+Y) as "#RRGGBB ...".
+colours() {
+  convert "$1" -crop "$2" +repage -unique-colors -depth 8 txt:- | awk 'NR > 1 { printf "%s ", $3 }'
+}
+
+# crops_equal FILE FILE GEOMETRY: whether a region is the same in two screenshots.
+crops_equal() {
+  convert "$1" -crop "$3" +repage "$work/crop-a.png" &&
+    convert "$2" -crop "$3" +repage "$work/crop-b.png" &&
+    same "$work/crop-a.png" "$work/crop-b.png"
+}
+
+# expect_colour WHAT FILE X Y "R G B"
+expect_colour() {
+  local got
+  got=$(rgb "$2" "$3" "$4")
+  if [ "$got" = "$5" ]; then pass "$1"; else fail "$1" "at $3,$4: got RGB($got), expected RGB($5)"; fi
+}
+
+# thumb_centre FILE LEFT TOP LENGTH THICKNESS ORIENTATION: where a scroll bar's thumb is, along
+# the bar, in window pixels. The thumb is the bright part between the two arrow buttons (14
+# pixels each); the line sampled runs 8 pixels inside the bar, clear of the arrow glyphs and of
+# the focus frame's long sides.
+thumb_centre() {
+  local file=$1 left=$2 top=$3 length=$4 orientation=$6 geometry start
+  if [ "$orientation" = horizontal ]; then
+    geometry="${length}x1+${left}+$((top + 8))"
+    start=$left
+  else
+    geometry="1x${length}+$((left + 8))+${top}"
+    start=$top
+  fi
+  convert "$file" -crop "$geometry" +repage -depth 8 txt:- | awk -v length_="$length" \
+    -v start="$start" -v orientation="$orientation" '
+    NR > 1 {
+      split($1, at, /[,:]/)
+      i = orientation == "horizontal" ? at[1] : at[2]
+      if (i < 14 || i >= length_ - 14) next
+      v = $2
+      gsub(/[()]/, "", v)
+      split(v, c, ",")
+      if (c[1] >= 240 && c[2] >= 240 && c[3] >= 240) { sum += i; n++ }
+    }
+    END { if (n > 0) printf "%d\n", start + sum / n + 0.5 }'
+}

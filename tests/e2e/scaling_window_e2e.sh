@@ -1,0 +1,423 @@
+#!/usr/bin/env bash
+# End-to-end checks of the scaling window: the built program runs in a private X server, the
+# scaling window is opened from the colour window's "Form2" button with a real click, driven with
+# real clicks through xdotool, and judged on screenshots of its drawing surface.
+#
+#   scaling_window_e2e.sh PATH/TO/zumel PATH/TO/send_close
+#
+# Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
+# With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
+set -uo pipefail
+
+# shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh" "$@"
+e2e_begin Xvfb xauth xdotool xwininfo import convert compare setpriv awk
+
+# ---------------------------------------------------------------------------------------------
+# Layout, in pixels inside each window's inner area. No window manager runs, so both windows
+# stand at the screen's corner and the scaling window, the newer one, covers part of the colour
+# window; the colour window's buttons used here lie outside it.
+
+readonly -a FORM2_BUTTON=(260 492) END_BUTTON=(512 488)
+readonly WIDTH=324 HEIGHT=368
+readonly -a PLOT_BUTTON=(76 304) MOVE_BUTTON=(168 304) PAUSE_BUTTON=(260 304)
+# The period bar (left top length thickness), 10 to 3000 ms.
+readonly -a PERIOD_BAR=(136 336 73 17)
+# The drawing surface: its one-pixel frame, and the inner area inside it.
+readonly FRAME_LEFT=16 FRAME_TOP=32 FRAME_W=273 FRAME_H=249
+readonly SURFACE_LEFT=17 SURFACE_TOP=33 SURFACE_W=271 SURFACE_H=247
+readonly SURFACE="${SURFACE_W}x${SURFACE_H}+${SURFACE_LEFT}+${SURFACE_TOP}"
+readonly BACK_HEX="#FFE0C0" FRAME_HEX="#808080"
+
+# The surface's plane runs from -20 to 20 left to right and from 20 to -20 top to bottom. A point
+# is drawn as a ring of four black pixels round its centre pixel, which keeps the back colour.
+# The points after the load step, in the order Pt1, Pt2, Pt3.
+readonly LOADED_FIGURE="2 5 -2 5 -2 -5"
+
+# ---------------------------------------------------------------------------------------------
+# The plane's arithmetic, for awk. A clicked pixel stands for its middle; a point is drawn on the
+# pixel it falls in.
+readonly PLANE_AWK='
+function pixel_x(x) { return (x + 20) * '$SURFACE_W' / 40 }
+function pixel_y(y) { return (20 - y) * '$SURFACE_H' / 40 }
+function plane_x(px) { return -20 + (px + 0.5) * 40 / '$SURFACE_W' }
+function plane_y(py) { return 20 - (py + 0.5) * 40 / '$SURFACE_H' }
+function floor_(v) { return v >= 0 || v == int(v) ? int(v) : int(v) - 1 }
+# Whether pixel p holds position v, give or take tol pixels. The program draws from single
+# precision; right at a pixel edge that may tip either way.
+function fits(p, v, tol) { return p >= floor_(v - 1e-3) - tol && p <= floor_(v + 1e-3) + tol }
+'
+
+# scaled FIGURE PX PY FACTOR: the figure ("X1 Y1 X2 Y2 X3 Y3") scaled by FACTOR about the middle
+# of the surface pixel PX,PY.
+scaled() {
+  awk -v f="$1" -v px="$2" -v py="$3" -v factor="$4" "$PLANE_AWK"'
+    BEGIN {
+      n = split(f, c, " ")
+      for (i = 1; i <= n; i++) {
+        q = i % 2 ? plane_x(px) : plane_y(py)
+        printf "%.17g%s", (c[i] - q) * factor + q, i < n ? " " : "\n"
+      }
+    }'
+}
+
+# rings FILE: what the screenshot's surface shows, as "CENTRES|STRAY": the centre pixels of the
+# rings, "X,Y" in surface pixels, and the number of painted pixels that belong to no ring.
+rings() {
+  convert "$1" -crop "$SURFACE" +repage -depth 8 txt:- | awk -v back="$BACK_HEX" '
+    function black(x, y) { return (x, y) in ink && ink[x, y] == "#000000" }
+    NR > 1 {
+      split($1, p, /[,:]/)
+      if ($3 != back) ink[p[1], p[2]] = $3
+      w = p[1] + 1
+      h = p[2] + 1
+    }
+    END {
+      for (y = 0; y < h; y++) {
+        for (x = 0; x < w; x++) {
+          if ((x, y) in ink) continue
+          if (black(x - 1, y) && black(x + 1, y) && black(x, y - 1) && black(x, y + 1)) {
+            centres = centres sep x "," y
+            sep = " "
+            ring[x - 1, y] = ring[x + 1, y] = ring[x, y - 1] = ring[x, y + 1] = 1
+          }
+        }
+      }
+      for (k in ink) if (!(k in ring)) stray++
+      printf "%s|%d\n", centres, stray
+    }'
+}
+
+# ring_faults FOUND FIGURE TOLERANCE [SKIP]: what is wrong when the rings FOUND (as rings prints
+# them) should show the figure's points, each within TOLERANCE pixels; nothing when all is right.
+# With SKIP=1 the first point is not looked for, and one ring elsewhere is allowed for it.
+ring_faults() {
+  awk -v found="$1" -v f="$2" -v tol="$3" -v skip="${4:-0}" "$PLANE_AWK"'
+    BEGIN {
+      split(found, parts, "|")
+      n = split(parts[1], centre, " ")
+      if (parts[2] > 0) faults = faults " " parts[2] " painted pixels belong to no ring;"
+      if (n != 3) faults = faults " " n " rings;"
+      split(f, c, " ")
+      for (i = 1 + skip; i <= 3; i++) {
+        ex = pixel_x(c[2 * i - 1])
+        ey = pixel_y(c[2 * i])
+        hit = 0
+        for (j = 1; j <= n; j++) {
+          split(centre[j], at, ",")
+          if (fits(at[1], ex, tol) && fits(at[2], ey, tol)) hit = 1
+        }
+        if (!hit) faults = faults sprintf(" no ring at point %d (%d,%d);", i, ex, ey)
+      }
+      if (faults != "") printf "found rings at %s:%s\n", parts[1] == "" ? "none" : parts[1], faults
+    }'
+}
+
+# walk_step FOUND FIGURE: how many steps along y = 5 sin x, each 0.2 to the right, take the
+# figure's first point to one of the rings FOUND that is not one of the other two points; prints
+# the step count (1 to 150), or nothing when no ring is on that walk.
+walk_step() {
+  awk -v found="$1" -v f="$2" "$PLANE_AWK"'
+    BEGIN {
+      split(found, parts, "|")
+      n = split(parts[1], centre, " ")
+      split(f, c, " ")
+      for (j = 1; j <= n; j++) {
+        split(centre[j], at, ",")
+        other = 0
+        for (i = 2; i <= 3; i++)
+          if (fits(at[1], pixel_x(c[2 * i - 1]), 0) && fits(at[2], pixel_y(c[2 * i]), 0)) other = 1
+        if (other) continue
+        x = c[1]
+        for (k = 1; k <= 150; k++) {
+          x += 0.2
+          if (fits(at[1], pixel_x(x), 0) && fits(at[2], pixel_y(5 * sin(x)), 0)) {
+            print k
+            exit
+          }
+        }
+      }
+    }'
+}
+
+# ---------------------------------------------------------------------------------------------
+# Driving the surface.
+
+# scale_click WINDOW PX PY BUTTON FILE PREVIOUS: a left (1) or right (3) click on surface pixel
+# PX,PY, which enlarges the figure by 1.2 or shrinks it by as much about that point. Scales
+# `figure` in step, and takes the screenshot once the surface differs from PREVIOUS.
+scale_click() {
+  local factor=1.2
+  [ "$4" = 3 ] && factor=$(awk 'BEGIN { printf "%.17g", 1 / 1.2 }')
+  click "$1" $((SURFACE_LEFT + $2)) $((SURFACE_TOP + $3)) "$4"
+  figure=$(scaled "$figure" "$2" "$3" "$factor")
+  wait_surface_change "$1" "$5" "$6"
+}
+
+# wait_surface_change WINDOW FILE REFERENCE: takes screenshots into FILE until the surface differs
+# from the one in REFERENCE, then until the window settles.
+wait_surface_change() {
+  local i
+  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
+    import -window "$1" "$2" 2>/dev/null && ! crops_equal "$2" "$3" "$SURFACE" && break
+    sleep 0.2
+  done
+  shoot "$1" "$2"
+}
+
+# expect_rings WHAT FILE FIGURE TOLERANCE: the surface in FILE shows exactly the figure's three
+# rings.
+expect_rings() {
+  local found faults
+  found=$(rings "$2")
+  faults=$(ring_faults "$found" "$3" "$4")
+  if [ -z "$faults" ]; then
+    pass "$1 (rings at ${found%|*})"
+  else
+    fail "$1" "$faults"
+  fi
+}
+
+# next_walk_step WINDOW FILE FIGURE AFTER: takes screenshots into FILE until the first point shows
+# further along its walk than AFTER steps; sets step to the count, or to nothing when it does
+# not, and found to the rings last seen.
+next_walk_step() {
+  local i
+  step=""
+  found=""
+  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
+    if import -window "$1" "$2" 2>/dev/null; then
+      found=$(rings "$2")
+      step=$(walk_step "$found" "$3")
+      [ -n "$step" ] && ((step > $4)) && return 0
+    fi
+    step=""
+    sleep 0.1
+  done
+  return 1
+}
+
+# expect_walking PREFIX WINDOW NAME FIGURE AFTER: the first point walks on from AFTER steps
+# while the other two stay, seen on two screenshots in a row; sets step to the last count.
+expect_walking() {
+  local prefix=$1 win=$2 name=$3 figure=$4 first faults
+  if ! next_walk_step "$win" "$work/$name-1.png" "$figure" "$5"; then
+    fail "${prefix}the first ring walks on along y = 5 sin x" "rings last seen at ${found%|*}"
+    return 1
+  fi
+  first=$step
+  if ! next_walk_step "$win" "$work/$name-2.png" "$figure" "$first"; then
+    fail "${prefix}the first ring keeps walking" "stayed at step $first: rings at ${found%|*}"
+    return 1
+  fi
+  faults=$(ring_faults "$found" "$figure" 0 1)
+  if [ -n "$faults" ]; then
+    fail "${prefix}the second and third rings stay while the first walks" "$faults"
+    return 1
+  fi
+  pass "${prefix}the first ring walks along y = 5 sin x (step $first, then step $step), the others stay"
+}
+
+# open_scaling_window PREFIX NAME COLOUR_WINDOW: clicks "Form2" and reports whether a second
+# window opens; sets scaling to its id, or to nothing.
+open_scaling_window() {
+  local found
+  scaling=""
+  click "$3" "${FORM2_BUTTON[@]}"
+  if found=$(find_windows "$2" 2); then
+    scaling=$(grep -vx "$3" <<<"$found")
+    pass "${1}Form2 opens a second window"
+  else
+    fail "${1}Form2 opens a second window" "$found"
+  fi
+}
+
+e2e_display
+
+# ---------------------------------------------------------------------------------------------
+# First run: the scaling window from the colour window, its figure, clicks and animation, and End
+# during the animation.
+
+open_window "" main
+colour=$opened
+scaling=""
+[ -n "$colour" ] && open_scaling_window "" main "$colour"
+
+plotted=""
+if [ -n "$scaling" ]; then
+  expect_title_and_size "scaling window: " "$scaling" Zedizer $WIDTH $HEIGHT
+
+  if shoot "$scaling" "$work/blank.png"; then
+    got=$(colours "$work/blank.png" "$SURFACE")
+    if [ "$got" = "$BACK_HEX " ]; then
+      pass "the surface opens blank in its back colour RGB(255,224,192)"
+    else
+      fail "the surface opens blank in its back colour RGB(255,224,192)" "colours inside the frame: $got"
+    fi
+    frame_faults=""
+    for side in "${FRAME_W}x1+${FRAME_LEFT}+${FRAME_TOP}" \
+      "${FRAME_W}x1+${FRAME_LEFT}+$((FRAME_TOP + FRAME_H - 1))" \
+      "1x${FRAME_H}+${FRAME_LEFT}+${FRAME_TOP}" "1x${FRAME_H}+$((FRAME_LEFT + FRAME_W - 1))+${FRAME_TOP}"; do
+      got=$(colours "$work/blank.png" "$side")
+      [ "$got" = "$FRAME_HEX " ] || frame_faults+=" $side: $got;"
+    done
+    judge "the surface has a one-pixel grey frame all round" "$frame_faults"
+
+    # --- Plot draws the three points of the load step.
+    click "$scaling" "${PLOT_BUTTON[@]}"
+    wait_surface_change "$scaling" "$work/plot.png" "$work/blank.png"
+    expect_rings "Plot: three rings at (2,5), (-2,5), (-2,-5) and nothing else" "$work/plot.png" \
+      "$LOADED_FIGURE" 0
+    plotted="$work/plot.png"
+  else
+    fail "the scaling window settles for a first screenshot"
+  fi
+
+  # --- Form2 again only brings the open window forward, as it is.
+  click "$colour" "${FORM2_BUTTON[@]}"
+  if found=$(find_windows main 2) && grep -qx "$scaling" <<<"$found"; then
+    pass "Form2 again: still one scaling window, the same one"
+  else
+    fail "Form2 again: still one scaling window, the same one" "$found"
+  fi
+  if [ -n "$plotted" ] && shoot "$scaling" "$work/form2-again.png" &&
+    crops_equal "$plotted" "$work/form2-again.png" "$SURFACE"; then
+    pass "Form2 again: the figure on the surface stays as it was"
+  else
+    fail "Form2 again: the figure on the surface stays as it was" "see form2-again.png"
+  fi
+fi
+
+# --- A left click enlarges the figure by 1.2 about the clicked point; a right click at the same
+# spot shrinks it by as much, back to where it was.
+figure=$LOADED_FIGURE
+if [ -n "$plotted" ]; then
+  read -r cx cy <<<"100 150"
+  scale_click "$scaling" "$cx" "$cy" 1 "$work/enlarged.png" "$plotted"
+  expect_rings "left click at $cx,$cy: the rings move to the figure enlarged by 1.2 about it" \
+    "$work/enlarged.png" "$figure" 0
+
+  scale_click "$scaling" "$cx" "$cy" 3 "$work/shrunk.png" "$work/enlarged.png"
+  expect_rings "right click at the same spot: the rings are back where Plot drew them, to a pixel" \
+    "$work/shrunk.png" "$LOADED_FIGURE" 1
+fi
+
+# --- Move walks the first point along y = 5 sin x, at once and then on a timer; Pause stops it.
+if [ -n "$plotted" ]; then
+  click "$scaling" "${MOVE_BUTTON[@]}"
+  if expect_walking "Move: " "$scaling" move "$figure" 0; then
+    # Stopped means settled with the first ring still on the surface (a ring walked off it also
+    # leaves the picture still), and unchanged a second later, when a running timer would have
+    # stepped several times.
+    click "$scaling" "${PAUSE_BUTTON[@]}"
+    paused_step=""
+    if shoot "$scaling" "$work/paused-1.png"; then
+      sleep 1
+      import -window "$scaling" "$work/paused-2.png"
+      paused_step=$(walk_step "$(rings "$work/paused-1.png")" "$figure")
+      if [ -z "$paused_step" ] || ((paused_step < step)); then
+        fail "Pause: the first ring stops on its walk" "rings at $(rings "$work/paused-1.png")"
+        paused_step=""
+      elif ! same "$work/paused-1.png" "$work/paused-2.png"; then
+        fail "Pause: nothing changes any more" "see paused-1.png, paused-2.png"
+        paused_step=""
+      else
+        pass "Pause: the first ring stops on its walk (step $paused_step); a second later nothing has changed"
+      fi
+    else
+      fail "Pause: the animation stops" "the window never settled"
+    fi
+  fi
+fi
+
+# --- End in the middle of the animation ends the program.
+if [ -n "$colour" ]; then
+  if [ -n "${paused_step:-}" ]; then
+    click "$scaling" "${MOVE_BUTTON[@]}"
+    expect_walking "Move after Pause: " "$scaling" resumed "$figure" "$paused_step"
+  fi
+  click "$colour" "${END_BUTTON[@]}"
+  expect_exit "End during the animation: the program exits by itself with status 0" main
+  left=""
+  for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && left+=" $id"
+  done
+  if [ -z "$left" ]; then
+    pass "End during the animation: no window is left on the screen"
+  else
+    fail "End during the animation: no window is left on the screen" "still shown:$left"
+  fi
+fi
+[ -f "$work/main.err" ] && expect_quiet "first run: nothing on stderr" main
+
+# ---------------------------------------------------------------------------------------------
+# Second run: the colour window is closed first; the scaling window goes on working alone, and
+# closing it ends the program.
+
+park
+open_window "colour window closed: " alone
+colour=$opened
+scaling=""
+[ -n "$colour" ] && open_scaling_window "colour window closed: " alone "$colour"
+
+if [ -n "$scaling" ]; then
+  if "$send_close" "$colour" && found=$(find_windows alone 1) && [ "$found" = "$scaling" ]; then
+    pass "colour window closed: the scaling window stays, alone"
+  else
+    fail "colour window closed: the scaling window stays, alone" "${found:-the close message was not delivered}"
+    scaling=""
+  fi
+fi
+
+if [ -n "$scaling" ]; then
+  shoot "$scaling" "$work/alone-blank.png"
+  click "$scaling" "${PLOT_BUTTON[@]}"
+  wait_surface_change "$scaling" "$work/alone-plot.png" "$work/alone-blank.png"
+  expect_rings "colour window closed: Plot draws the three rings" "$work/alone-plot.png" \
+    "$LOADED_FIGURE" 0
+
+  read -r cx cy <<<"200 60"
+  figure=$LOADED_FIGURE
+  scale_click "$scaling" "$cx" "$cy" 1 "$work/alone-enlarged.png" "$work/alone-plot.png"
+  expect_rings "colour window closed: a left click at $cx,$cy enlarges the figure about it" \
+    "$work/alone-enlarged.png" "$figure" 0
+
+  click "$scaling" "${MOVE_BUTTON[@]}"
+  expect_walking "colour window closed: Move: " "$scaling" alone-move "$figure" 0
+
+  # --- Move steps at once, before the timer's first tick: with the period bar's thumb dragged
+  # to its right end, 3 s, a Pause right after Move still finds the first ring a step further.
+  click "$scaling" "${PAUSE_BUTTON[@]}"
+  shoot "$scaling" "$work/alone-paused.png"
+  before=$(walk_step "$(rings "$work/alone-paused.png")" "$figure")
+  thumb=$(thumb_centre "$work/alone-paused.png" "${PERIOD_BAR[@]}" horizontal)
+  if [ -n "$before" ] && [ -n "$thumb" ]; then
+    bar_y=$((PERIOD_BAR[1] + PERIOD_BAR[3] / 2))
+    drag "$scaling" "$thumb" "$bar_y" $((PERIOD_BAR[0] + PERIOD_BAR[2] + 40)) "$bar_y"
+    xdotool mousemove --window "$scaling" "${MOVE_BUTTON[@]}" click 1 \
+      mousemove --window "$scaling" "${PAUSE_BUTTON[@]}" click 1
+    park
+    shoot "$scaling" "$work/alone-stepped.png"
+    after=$(walk_step "$(rings "$work/alone-stepped.png")" "$figure")
+    if [ -n "$after" ] && ((after > before)); then
+      pass "colour window closed: Move steps the first ring at once (step $before -> $after)"
+    else
+      fail "colour window closed: Move steps the first ring at once" \
+        "step $before -> ${after:-off the walk}: rings at $(rings "$work/alone-stepped.png")"
+    fi
+  else
+    fail "colour window closed: Pause stops the walk with the first ring on it, and the period bar shows a thumb" \
+      "step ${before:-off the walk}, thumb ${thumb:-not found}"
+  fi
+  click "$scaling" "${MOVE_BUTTON[@]}"
+
+  # Closed in the middle of the animation: the last window, so the program ends.
+  if "$send_close" "$scaling"; then
+    expect_exit "colour window closed: closing the scaling window ends the program with status 0" alone
+  else
+    fail "colour window closed: the close message reaches the scaling window"
+  fi
+fi
+[ -f "$work/alone.err" ] && expect_quiet "second run: nothing on stderr" alone
+
+finish
