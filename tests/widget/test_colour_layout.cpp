@@ -18,13 +18,9 @@ const QColor kWindowBack = Rgb(128, 255, 255);
 enum class Face { kNone, kDefault, kGothic };
 
 struct ExpectedControl {
-  const char* name;
-  QRect place;
-  int tab_stop;   // place in the tab order; -1 for a control that never takes the focus
-  QString text;   // null for a control without a caption
-  QPoint sample;  // a point inside the control where it shows `back`
-  QColor back;    // invalid where the control has no flat colour of its own
-  QColor ink;     // the caption's colour; invalid where it is not checked
+  harness::ControlLook look;
+  int tab_stop;  // place in the tab order; -1 for a control that never takes the focus
+  QColor ink;    // the caption's colour; invalid where it is not checked
   Face face;
   double points;
   bool bold;
@@ -40,21 +36,21 @@ std::vector<ExpectedControl> Controls() {
   const QString none;
   // clang-format off
   return {
-    // name       place                 tab text            sample    back                 ink    face            pt     bold   italic
-    {"HScroll1", {128, 352, 97, 33},   0,  none,            {48, 16}, {},                  {},    Face::kNone,    0,     false, false},
-    {"HScroll2", {128, 392, 97, 33},   1,  none,            {48, 16}, {},                  {},    Face::kNone,    0,     false, false},
-    {"HScroll3", {128, 432, 97, 33},   2,  none,            {48, 16}, {},                  {},    Face::kNone,    0,     false, false},
-    {"Command1", {472, 472, 81, 33},   3,  "End",           {3, 16},  Rgb(255, 255, 128),  {},    Face::kGothic,  12,    true,  false},
-    {"VScroll1", {48, 336, 33, 121},   4,  none,            {16, 60}, {},                  {},    Face::kNone,    0,     false, false},
-    {"Picture1", {16, 8, 313, 297},    5,  none,            {5, 5},   white,               {},    Face::kNone,    0,     false, false},
-    {"Label1",   {232, 352, 57, 25},   -1, "r",             {3, 12},  white,               black, Face::kGothic,  12,    true,  true},
-    {"Label2",   {232, 392, 57, 25},   -1, "g",             {3, 12},  white,               black, Face::kGothic,  12,    true,  true},
-    {"Label3",   {232, 432, 57, 25},   -1, "b",             {3, 12},  white,               black, Face::kGothic,  12,    true,  true},
-    {"Label4",   {32, 472, 57, 25},    -1, "size",          {3, 12},  white,               black, Face::kGothic,  12,    true,  true},
-    {"Command4", {232, 480, 57, 25},   6,  "Form2",         {3, 12},  button_face,         {},    Face::kDefault, 0,     false, false},
-    {"Label5",   {360, 384, 209, 57},  -1, "Label5",        {3, 50},  Rgb(255, 0, 0),      white, Face::kGothic,  15.75, true,  false},
-    {"Shape1",   {464, 112, 49, 49},   -1, none,            {24, 24}, black,               {},    Face::kNone,    0,     false, false},
-    {"Shape2",   {464, 208, 57, 57},   -1, none,            {28, 28}, swatch_default,      {},    Face::kNone,    0,     false, false},
+    // name       place                text      sample    back                 tab ink    face            pt     bold   italic
+    {{"HScroll1", {128, 352, 97, 33},  none,     {48, 16}, {}},                 0,  {},    Face::kNone,    0,     false, false},
+    {{"HScroll2", {128, 392, 97, 33},  none,     {48, 16}, {}},                 1,  {},    Face::kNone,    0,     false, false},
+    {{"HScroll3", {128, 432, 97, 33},  none,     {48, 16}, {}},                 2,  {},    Face::kNone,    0,     false, false},
+    {{"Command1", {472, 472, 81, 33},  "End",    {3, 16},  Rgb(255, 255, 128)}, 3,  {},    Face::kGothic,  12,    true,  false},
+    {{"VScroll1", {48, 336, 33, 121},  none,     {16, 60}, {}},                 4,  {},    Face::kNone,    0,     false, false},
+    {{"Picture1", {16, 8, 313, 297},   none,     {5, 5},   white},              5,  {},    Face::kNone,    0,     false, false},
+    {{"Label1",   {232, 352, 57, 25},  "r",      {3, 12},  white},              -1, black, Face::kGothic,  12,    true,  true},
+    {{"Label2",   {232, 392, 57, 25},  "g",      {3, 12},  white},              -1, black, Face::kGothic,  12,    true,  true},
+    {{"Label3",   {232, 432, 57, 25},  "b",      {3, 12},  white},              -1, black, Face::kGothic,  12,    true,  true},
+    {{"Label4",   {32, 472, 57, 25},   "size",   {3, 12},  white},              -1, black, Face::kGothic,  12,    true,  true},
+    {{"Command4", {232, 480, 57, 25},  "Form2",  {3, 12},  button_face},        6,  {},    Face::kDefault, 0,     false, false},
+    {{"Label5",   {360, 384, 209, 57}, "Label5", {3, 50},  Rgb(255, 0, 0)},     -1, white, Face::kGothic,  15.75, true,  false},
+    {{"Shape1",   {464, 112, 49, 49},  none,     {24, 24}, black},              -1, {},    Face::kNone,    0,     false, false},
+    {{"Shape2",   {464, 208, 57, 57},  none,     {28, 28}, swatch_default},     -1, {},    Face::kNone,    0,     false, false},
   };
   // clang-format on
 }
@@ -69,13 +65,8 @@ QStringList TabStops() {
     return a.tab_stop < b.tab_stop;
   });
   QStringList names;
-  for (const ExpectedControl& expected : stops) names << QString::fromLatin1(expected.name);
+  for (const ExpectedControl& expected : stops) names << QString::fromLatin1(expected.look.name);
   return names;
-}
-
-QString FocusName() {
-  const QWidget* focus = QApplication::focusWidget();
-  return focus ? focus->objectName() : QStringLiteral("<none>");
 }
 
 }  // namespace
@@ -97,32 +88,16 @@ class ColourLayoutTest : public QObject {
   }
 
   void controls_data() {
-    QTest::addColumn<int>("row");
-    const std::vector<ExpectedControl> controls = Controls();
-    for (int row = 0; row < int(controls.size()); ++row) {
-      QTest::newRow(controls[row].name) << row;
-    }
+    QStringList names;
+    for (const ExpectedControl& expected : Controls()) names << expected.look.name;
+    harness::AddRowPerControl(names);
   }
 
   void controls() {
     QFETCH(int, row);
     const ExpectedControl expected = Controls()[row];
-    QWidget* control = window_.Control(expected.name);
-    QVERIFY(control);
-    QVERIFY(control->isVisible());
-    QCOMPARE(control->geometry(), expected.place);
-
-    // The window shows the control at its place, not something covering it.
-    const QColor in_window =
-        Shot(window_.window()).pixelColor(expected.place.topLeft() + expected.sample);
-    QCOMPARE(in_window, Shot(control).pixelColor(expected.sample));
-    if (expected.back.isValid()) QCOMPARE(in_window, expected.back);
-
-    if (expected.text.isNull()) {
-      QVERIFY(!control->property("text").isValid());
-    } else {
-      QCOMPARE(control->property("text").toString(), expected.text);
-    }
+    QCOMPARE(harness::LookMismatch(window_.window(), expected.look), QString());
+    QWidget* control = window_.Control(expected.look.name);
     if (expected.ink.isValid()) QVERIFY(HasPixel(Shot(control), expected.ink));
 
     const QFont font = control->font();
@@ -141,15 +116,9 @@ class ColourLayoutTest : public QObject {
   // Nothing sits in the window that the table above does not know of.
   void noOtherControls() {
     QStringList expected;
-    for (const ExpectedControl& control : Controls()) expected << QString::fromLatin1(control.name);
-    QStringList found;
-    for (const QWidget* child :
-         window_.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      found << child->objectName();
-    }
+    for (const ExpectedControl& control : Controls()) expected << control.look.name;
     expected.sort();
-    found.sort();
-    QCOMPARE(found, expected);
+    QCOMPARE(harness::ControlNames(window_.window()), expected);
   }
 
   // The round swatch is a circle inscribed in its place: its black outline touches the middle
@@ -171,13 +140,9 @@ class ColourLayoutTest : public QObject {
 
   void tabOrder() {
     const QStringList stops = TabStops();
-    QCOMPARE(FocusName(), stops.first());
-    for (int i = 1; i <= stops.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(FocusName(), stops[i % stops.size()]);  // the last Tab comes round to the first
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(FocusName(), stops.last());
+    // Once round, the last Tab coming back to the first control, then one step back.
+    const QStringList round_and_back = stops + QStringList{stops.first(), stops.last()};
+    QCOMPARE(harness::FocusWalk(stops.size()), round_and_back);
   }
 
   void resizeMovesNoControl_data() {
@@ -193,9 +158,9 @@ class ColourLayoutTest : public QObject {
     window_.window()->resize(size);
     QTRY_COMPARE(window_.window()->size(), size);
     for (const ExpectedControl& expected : Controls()) {
-      QWidget* control = window_.Control(expected.name);
+      QWidget* control = window_.Control(expected.look.name);
       QVERIFY(control);
-      QCOMPARE(control->geometry(), expected.place);
+      QCOMPARE(control->geometry(), expected.look.place);
     }
     QCOMPARE(Shot(window_.window()).pixelColor(free), kWindowBack);
   }

@@ -1,0 +1,117 @@
+// Where the scaling window's controls sit and what they show when it opens.
+
+#include <QApplication>
+#include <QTest>
+
+#include "tests/widget/scaling_window_harness.h"
+#include "toolkit/timer.h"
+
+using harness::Shot;
+
+namespace {
+
+// In tab order. Built on demand: the button face comes from the application's palette.
+QList<harness::ControlLook> Controls() {
+  const QColor button_face = QApplication::palette().color(QPalette::Button);
+  const QString none;
+  // clang-format off
+  return {
+    // name       place                 text     sample    back
+    {"Picture1", {16, 32, 273, 249},   none,    {5, 5},   harness::kSurfaceBack},
+    {"Command1", {40, 288, 73, 33},    "Plot",  {3, 16},  button_face},
+    {"Command2", {136, 288, 65, 33},   "Move",  {3, 16},  button_face},
+    {"Command3", {232, 288, 57, 33},   "Pause", {3, 16},  button_face},
+    {"HScroll1", {136, 336, 73, 17},   none,    {36, 8},  {}},
+  };
+  // clang-format on
+}
+
+QStringList Names() {
+  QStringList names;
+  for (const harness::ControlLook& control : Controls()) names << control.name;
+  return names;
+}
+
+}  // namespace
+
+class ScalingLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(window_.Open()); }
+  void cleanup() { window_.Close(); }
+
+  void captionSizeAndBackground() {
+    QWidget* window = window_.window();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Zedizer"));
+    QCOMPARE(window->size(), QSize(324, 368));
+    // Nothing sets the window's colour: spots no control covers show the toolkit's default.
+    const QColor back = QApplication::palette().color(QPalette::Window);
+    const QImage shot = Shot(window);
+    for (const QPoint at : {QPoint(5, 5), QPoint(318, 5), QPoint(300, 150), QPoint(20, 300),
+                            QPoint(5, 362), QPoint(318, 362)}) {
+      QCOMPARE(shot.pixelColor(at), back);
+    }
+  }
+
+  void controls_data() { harness::AddRowPerControl(Names()); }
+
+  void controls() {
+    QFETCH(int, row);
+    const harness::ControlLook expected = Controls()[row];
+    QCOMPARE(harness::LookMismatch(window_.window(), expected), QString());
+    // Every caption is in the default font.
+    QWidget* control = window_.Control(expected.name);
+    if (!expected.text.isNull()) QCOMPARE(control->font(), QApplication::font(control));
+  }
+
+  // Nothing sits in the window that the table above does not know of.
+  void noOtherControls() {
+    QStringList expected = Names();
+    expected.sort();
+    QCOMPARE(harness::ControlNames(window_.window()), expected);
+  }
+
+  // The first control holds the focus on opening; Tab runs through the table's order.
+  void tabOrder() {
+    const QStringList stops = Names();
+    const QStringList round_and_back = stops + QStringList{stops.first(), stops.last()};
+    QCOMPARE(harness::FocusWalk(stops.size()), round_and_back);
+  }
+
+  // A grey one-pixel frame round a blank inner area of 271 x 247 pixels: nothing drawn yet.
+  void surfaceOpensBlank() {
+    QWidget* surface = window_.Surface();
+    const QImage shot = Shot(surface);
+    QCOMPARE(shot.size(), harness::kInnerSize + QSize(2, 2));
+    const QRect outer = shot.rect();
+    for (int x = 0; x < outer.width(); ++x) {
+      QCOMPARE(shot.pixelColor(x, 0), harness::kFrame);
+      QCOMPARE(shot.pixelColor(x, outer.bottom()), harness::kFrame);
+    }
+    for (int y = 0; y < outer.height(); ++y) {
+      QCOMPARE(shot.pixelColor(0, y), harness::kFrame);
+      QCOMPARE(shot.pixelColor(outer.right(), y), harness::kFrame);
+    }
+    const harness::SurfaceReading reading = window_.Read();
+    QCOMPARE(reading.rings, QList<QPoint>{});
+    QCOMPARE(reading.strays, QList<QPoint>{});
+  }
+
+  void periodBarAndStoppedTimer() {
+    const QScrollBar* bar = window_.Bar();
+    QCOMPARE(bar->orientation(), Qt::Horizontal);
+    QCOMPARE(bar->minimum(), 10);
+    QCOMPARE(bar->maximum(), 3000);
+    QCOMPARE(bar->singleStep(), 10);
+    QCOMPARE(bar->pageStep(), 200);
+    QCOMPARE(bar->value(), 500);
+    QCOMPARE(window_.Timer()->Interval(), 0);
+  }
+
+ private:
+  harness::ScalingWindow window_;
+};
+
+QTEST_MAIN(ScalingLayoutTest)
+#include "test_scaling_layout.moc"

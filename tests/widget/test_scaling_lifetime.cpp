@@ -1,0 +1,151 @@
+// The scaling window as the program opens it from the colour window's "Form2" button: one at a
+// time, fresh on every opening but for the factor, gone with its timer when closed.
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/widget/colour_window_harness.h"
+#include "tests/widget/scaling_window_harness.h"
+#include "toolkit/timer.h"
+
+using harness::DragThumbTo;
+using harness::ExpectedFigure;
+using harness::kMove;
+using harness::kPlot;
+using harness::ScalingWindows;
+using harness::SurfaceReading;
+
+namespace {
+
+const QList<QPoint> kLoadedRings = {{121, 92}, {149, 92}, {121, 154}};
+
+}  // namespace
+
+class ScalingLifetimeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(ScalingWindows().isEmpty());
+    QVERIFY(colour_.Open());
+  }
+  void cleanup() {
+    qDeleteAll(ScalingWindows());
+    colour_.Close();
+  }
+
+  // A second press brings the open window to the front as it is: still plotted, not reloaded.
+  void buttonKeepsOneWindow() {
+    QVERIFY(OpenFromColourWindow());
+    Form2* window = scaling_.window();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Zedizer"));
+    SurfaceReading reading = scaling_.Read();
+    QCOMPARE(reading.rings, QList<QPoint>{});  // loaded, nothing plotted
+    QCOMPARE(reading.strays, QList<QPoint>{});
+    scaling_.Press(kPlot);
+    scaling_.ClickSurface(Qt::RightButton, {60, 200});
+    const QList<QPoint> shown = scaling_.Read().rings;
+    QCOMPARE(shown.size(), 3);
+    QVERIFY(shown != kLoadedRings);
+
+    colour_.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(colour_.window()));
+    window->showMinimized();
+    PressForm2();
+    QCOMPARE(ScalingWindows(), QList<Form2*>{window});
+    QTRY_VERIFY(window->isActiveWindow());
+    QVERIFY(!(window->windowState() & Qt::WindowMinimized));
+    reading = scaling_.Read();
+    QCOMPARE(reading.rings, shown);
+    QCOMPARE(reading.strays, QList<QPoint>{});
+    // Its points were not loaded afresh either: Plot draws the scaled figure again.
+    scaling_.Press(kPlot);
+    QCOMPARE(scaling_.Read().rings, shown);
+  }
+
+  // Closed and opened again: a blank surface, the loaded points and period, the last factor.
+  void reopenedWindowKeepsOnlyTheFactor() {
+    QVERIFY(OpenFromColourWindow());
+    ExpectedFigure expected;
+    scaling_.ClickSurface(Qt::RightButton, {60, 200});
+    expected.Click(Qt::RightButton, {60, 200});
+    const int dragged = DragThumbTo(scaling_.Bar(), 1500);
+    QVERIFY(dragged > 1000);
+    scaling_.Press(kMove);
+    QCOMPARE(scaling_.Timer()->Interval(), dragged);
+
+    scaling_.window()->close();
+    QTRY_VERIFY(ScalingWindows().isEmpty());
+    QVERIFY(OpenFromColourWindow());
+    SurfaceReading reading = scaling_.Read();
+    QCOMPARE(reading.rings, QList<QPoint>{});
+    QCOMPARE(reading.strays, QList<QPoint>{});
+    QCOMPARE(scaling_.Bar()->value(), 500);
+    QCOMPARE(scaling_.Timer()->Interval(), 0);
+
+    scaling_.Press(kPlot);
+    QCOMPARE(scaling_.Read().rings, kLoadedRings);
+    // A middle click keeps the factor, which is still the right click's from before.
+    expected.Load();
+    scaling_.ClickSurface(Qt::MiddleButton, {230, 40});
+    expected.Click(Qt::MiddleButton, {230, 40});
+    reading = scaling_.Read();
+    QCOMPARE(reading.rings, expected.Rings());
+    QCOMPARE(reading.rings.size(), 3);
+    QCOMPARE(reading.strays, QList<QPoint>{});
+
+    scaling_.Press(kMove);
+    QCOMPARE(scaling_.Timer()->Interval(), 100);
+  }
+
+  // The running timer goes with the window, so no tick can reach it afterwards.
+  void closingDestroysTheTimer() {
+    QVERIFY(OpenFromColourWindow());
+    scaling_.LetRealTicksThrough();
+    QPointer<toolkit::Timer> timer = scaling_.Timer();
+    QSignalSpy ticks(timer.data(), &toolkit::Timer::Fired);
+    scaling_.Press(kMove);
+    QTRY_VERIFY(ticks.count() >= 1);  // it really runs
+
+    scaling_.window()->close();
+    QTRY_VERIFY(!scaling_.window());
+    QVERIFY(!timer);
+    QVERIFY(ScalingWindows().isEmpty());
+  }
+
+  // The scaling window does not depend on the colour window that opened it.
+  void outlivesTheColourWindow() {
+    QVERIFY(OpenFromColourWindow());
+    colour_.window()->close();
+    QTRY_VERIFY(!colour_.window());
+    QCOMPARE(ScalingWindows(), QList<Form2*>{scaling_.window()});
+    QVERIFY(scaling_.window()->isVisible());
+
+    scaling_.Press(kPlot);
+    QCOMPARE(scaling_.Read().rings, kLoadedRings);
+    ExpectedFigure expected;
+    scaling_.ClickSurface(Qt::LeftButton, {200, 60});
+    expected.Click(Qt::LeftButton, {200, 60});
+    const SurfaceReading reading = scaling_.Read();
+    QCOMPARE(reading.rings, expected.Rings());
+    QCOMPARE(reading.rings.size(), 3);
+    QCOMPARE(reading.strays, QList<QPoint>{});
+  }
+
+ private:
+  void PressForm2() const { QTest::mouseClick(colour_.Control("Command4"), Qt::LeftButton); }
+
+  // Presses "Form2" and takes over the one scaling window it opens.
+  bool OpenFromColourWindow() {
+    PressForm2();
+    const QList<Form2*> windows = ScalingWindows();
+    return windows.size() == 1 && scaling_.Adopt(windows.first());
+  }
+
+  harness::ColourWindow colour_;
+  harness::ScalingWindow scaling_;
+};
+
+QTEST_MAIN(ScalingLifetimeTest)
+#include "test_scaling_lifetime.moc"
