@@ -80,6 +80,15 @@ Form1::Form1(std::unique_ptr<toolkit::Clock> clock)
 
   SetTabOrder({HScroll1, HScroll2, HScroll3, Command1, VScroll1, Picture1, Command4});
 
+  // What a screen reader calls the controls that have no caption of their own.
+  HScroll1->setAccessibleName(QStringLiteral("Red level"));
+  HScroll2->setAccessibleName(QStringLiteral("Green level"));
+  HScroll3->setAccessibleName(QStringLiteral("Blue level"));
+  VScroll1->setAccessibleName(QStringLiteral("Size"));
+  Picture1->setAccessibleName(QStringLiteral("Disc preview"));
+  Shape1->setAccessibleName(QStringLiteral("Mixed colour"));
+  Shape2->setAccessibleName(QStringLiteral("Complementary colour"));
+
   connect(HScroll1, &toolkit::ScrollBar::Scroll, this, &Form1::HScroll1_Scroll);
   connect(HScroll2, &toolkit::ScrollBar::Scroll, this, &Form1::HScroll2_scroll);
   connect(HScroll3, &toolkit::ScrollBar::Scroll, this, &Form1::HScroll3_scroll);

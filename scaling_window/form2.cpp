@@ -26,6 +26,10 @@ Form2::Form2(Figure& figure)
 
   SetTabOrder({Picture1, Command1, Command2, Command3, HScroll1});
 
+  // What a screen reader calls the controls that have no caption of their own.
+  Picture1->setAccessibleName(QStringLiteral("Figure"));
+  HScroll1->setAccessibleName(QStringLiteral("Tick period"));
+
   connect(Command1, &toolkit::Button::clicked, this, &Form2::Command1_Click);
   connect(Picture1, &toolkit::PictureBox::MouseDown, this, &Form2::Picture1_MouseDown);
   connect(HScroll1, &toolkit::ScrollBar::Scroll, this, &Form2::HScroll1_Scroll);

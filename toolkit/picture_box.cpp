@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
 #include "toolkit/window.h"
 
@@ -42,16 +43,29 @@ PictureBox::PictureBox(Window* parent, const char* name, const Place& place, Rgb
   setGeometry(place.ToPixels());
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Drawing is made at the screen's resolution, so that on a dense screen an outline is still one
+  // device pixel wide and sharp.
+  device_ratio_ = devicePixelRatioF();
   const QRect inner = InnerArea();
-  image_ = QImage(inner.size(), QImage::Format_RGB32);
+  image_ = QImage(ToDevice(inner).size(), QImage::Format_RGB32);
   image_.fill(ToQColor(back_));
   // Until Scale is called the units are twips, as for the window itself.
   scale_ = {0.0,
             0.0,
             double(inner.width() * kTwipsPerPixel),
             double(inner.height() * kTwipsPerPixel),
-            inner.width(),
-            inner.height()};
+            image_.width(),
+            image_.height()};
+}
+
+QRect PictureBox::ToDevice(const QRect& area) const {
+  return QRectF(QPointF(area.topLeft()) * device_ratio_, QSizeF(area.size()) * device_ratio_)
+      .toAlignedRect();
+}
+
+QRect PictureBox::FromDevice(const QRect& area) const {
+  return QRectF(QPointF(area.topLeft()) / device_ratio_, QSizeF(area.size()) / device_ratio_)
+      .toAlignedRect();
 }
 
 QRect PictureBox::InnerArea() const {
@@ -68,6 +82,9 @@ void PictureBox::Scale(float x1, float y1, float x2, float y2) {
 void PictureBox::Cls() {
   image_.fill(ToQColor(back_));
   update(InnerArea());
+
+  drawn_.Clear(back_);
+  NotifyDescriptionChanged(this);
 }
 
 void PictureBox::SetBackColour(RgbColor colour) {
@@ -84,8 +101,15 @@ void PictureBox::Circle(float x, float y, float radius, RgbColor colour) {
   const double cy = std::floor(scale_.ToPixelY(y));
   // 2r + 1 pixels across on the centre pixel comes closest to a diameter of 2 * radius.
   const double r = std::max(0.0, std::round(std::fabs(scale_.RadiusToPixels(radius)) - 0.5));
-  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r) || r > kLargestRadius) return;
+  // The radius is checked as given: std::max turns a NaN into 0.
+  if (!std::isfinite(radius) || !std::isfinite(cx) || !std::isfinite(cy) || r > kLargestRadius) {
+    return;
+  }
   if (cx + r < 0 || cy + r < 0 || cx - r >= image_.width() || cy - r >= image_.height()) return;
+
+  drawn_.AddCircle(x, y, radius, colour,
+                   fill_style_ == FillStyle::Solid ? std::optional(fill_colour_) : std::nullopt);
+  NotifyDescriptionChanged(this);
 
   const QRect bounds(int(cx - r), int(cy - r), int(2 * r), int(2 * r));
   QPainter painter(&image_);
@@ -94,24 +118,28 @@ void PictureBox::Circle(float x, float y, float radius, RgbColor colour) {
     painter.setBrush(ToQColor(fill_colour_));
   }
   painter.drawEllipse(bounds);
-  update(bounds.adjusted(0, 0, 1, 1).translated(kBorder, kBorder));
+  update(FromDevice(bounds.adjusted(0, 0, 1, 1)).translated(kBorder, kBorder));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect inner = InnerArea();
-  const QRect source = event->rect().translated(-inner.topLeft()) & image_.rect();
-  painter.drawImage(inner.topLeft() + source.topLeft(), image_, source);
+  const QRect target = event->rect() & inner;
+  // One image pixel to one device pixel: no scaling, so no blur.
+  painter.drawImage(target, image_, ToDevice(target.translated(-inner.topLeft())));
   if (inner.contains(event->rect())) return;
-  painter.setPen(ToQColor(kFrameColour));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  // Filled rather than stroked, so that on a denser screen the frame still covers exactly the
+  // border and nothing of the inner area.
+  painter.setClipRegion(QRegion(rect()).subtracted(inner));
+  painter.fillRect(rect(), ToQColor(kFrameColour));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   const int button = ToButtonCode(event->button());
   if (button == 0) return;
   // The pointer stands in the middle of the pixel it is on.
-  const QPointF at = event->position() - InnerArea().topLeft() + QPointF(0.5, 0.5);
+  const QPointF at =
+      (event->position() - InnerArea().topLeft()) * device_ratio_ + QPointF(0.5, 0.5);
   emit MouseDown(button, ToShiftState(event->modifiers()), float(scale_.ToUserX(at.x())),
                  float(scale_.ToUserY(at.y())));
 }

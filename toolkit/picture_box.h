@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "common/rgb_color.h"
+#include "toolkit/drawing_record.h"
 #include "toolkit/surface_scale.h"
 #include "toolkit/twips.h"
 
@@ -19,7 +20,8 @@ enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ShiftState { kShiftKey = 1, kControlKey = 2, kAltKey = 4 };
 
 // A bordered drawing surface with its own user coordinates. Everything drawn goes into a stored
-// image that survives repaints until the next Cls or change of back colour.
+// image, at the screen's device resolution, that survives repaints until the next Cls or change
+// of back colour.
 class PictureBox : public QWidget {
   Q_OBJECT
 
@@ -39,6 +41,9 @@ class PictureBox : public QWidget {
   void Circle(float x, float y, float radius);
   void Circle(float x, float y, float radius, RgbColor colour);
 
+  // What has been drawn since the last Cls, for screen readers.
+  const DrawingRecord& Drawn() const { return drawn_; }
+
  signals:
   // button: kLeftButton, kRightButton or kMiddleButton; shift: a sum of ShiftState flags;
   // x and y in user units.
@@ -50,12 +55,17 @@ class PictureBox : public QWidget {
 
  private:
   QRect InnerArea() const;
+  // A rectangle of widget pixels in the stored image's device pixels, and back, rounded outward.
+  QRect ToDevice(const QRect& area) const;
+  QRect FromDevice(const QRect& area) const;
 
   SurfaceScale scale_;
   RgbColor back_;
   RgbColor fill_colour_ = 0x000000;
   FillStyle fill_style_ = FillStyle::Transparent;
+  qreal device_ratio_ = 1.0;
   QImage image_;
+  DrawingRecord drawn_{back_};  // back_ is set by then
 };
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
 #include "toolkit/window.h"
 
@@ -18,20 +19,33 @@ Shape::Shape(Window* parent, const char* name, ShapeKind kind, const Place& plac
 void Shape::SetBackColour(RgbColor colour) {
   if (colour == back_) return;
   back_ = colour;
+  look_ = QImage();
   update();
+
+  NotifyDescriptionChanged(this);
 }
 
 void Shape::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+  if (look_.size() != size()) look_ = Drawn();
+  // Drawn at the standard density and shown pixel for pixel, each one as a block on a denser
+  // screen: the outline keeps its exact colour and stays even on every side.
+  QPainter(this).drawImage(rect(), look_);
+}
+
+QImage Shape::Drawn() const {
+  QImage look(size(), QImage::Format_ARGB32_Premultiplied);
+  look.fill(Qt::transparent);
+  QPainter painter(&look);
   painter.setPen(ToQColor(kBlack));
   painter.setBrush(ToQColor(back_));
   if (kind_ == ShapeKind::Rectangle) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    return;
+    return look;
   }
   const int side = std::min(width(), height());
   // The outline's pen covers one pixel beyond the rectangle's right and bottom edges.
   painter.drawEllipse((width() - side) / 2, (height() - side) / 2, side - 1, side - 1);
+  return look;
 }
 
 RgbColor DefaultSwatchColour() {

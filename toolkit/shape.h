@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include "common/rgb_color.h"
@@ -18,13 +19,18 @@ class Shape : public QWidget {
   Shape(Window* parent, const char* name, ShapeKind kind, const Place& place, RgbColor back);
 
   void SetBackColour(RgbColor colour);
+  RgbColor BackColour() const { return back_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The swatch at the standard density, outline included.
+  QImage Drawn() const;
+
   ShapeKind kind_;
   RgbColor back_;
+  QImage look_;  // drawn on the first paint after a change
 };
 
 // The toolkit's default colour for a swatch: the system's window background colour.

@@ -1,11 +1,16 @@
 #include "toolkit/window.h"
 
+#include <QCloseEvent>
+
+#include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
+#include "toolkit/timer.h"
 #include "toolkit/twips.h"
 
 namespace toolkit {
 
 Window::Window(const QString& caption, int inner_width_twips, int inner_height_twips) {
+  InstallAccessibility();  // before any control exists
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(caption);
   resize(TwipsToPixels(inner_width_twips), TwipsToPixels(inner_height_twips));
@@ -39,6 +44,12 @@ void Window::BringToFront() {
   show();
   raise();
   activateWindow();
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+  // A closed window is deleted only on the event loop's next pass; no tick may reach it before.
+  for (Timer* timer : findChildren<Timer*>()) timer->SetInterval(0);
+  event->accept();
 }
 
 }  // namespace toolkit

@@ -27,6 +27,9 @@ class Window : public QWidget {
 
   // Shows the window and brings it to the front, restored if it was minimised.
   void BringToFront();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 };
 
 // Shows a window of kind W without blocking the caller. When `window` holds none, a new one is

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+namespace toolkit {
+
+// Lets screen readers tell the toolkit's swatches and drawing surfaces apart from plain widgets
+// and read what they show: a swatch describes its colour, a surface what has been drawn on it.
+// Every window calls it before it creates its controls, since Qt keeps the first interface it
+// hands out for a widget. Calling it again does nothing.
+void InstallAccessibility();
+
+// Tells a listening screen reader that what `widget` shows has changed. The notice goes out once
+// the current handler returns, so a handler that redraws a surface piece by piece sends one, and
+// the description it prompts is already the final one. Without a screen reader this costs a single
+// check.
+void NotifyDescriptionChanged(QWidget* widget);
+
+}  // namespace toolkit
