@@ -19,15 +19,15 @@ clean_session() {
 # a shared machine that happens to name this display can put windows on it, and it does not reset
 # whenever its last client leaves (a session always has clients): a program starting in the middle
 # of a reset can be turned away. Returns 1, with the server's last words on stderr, when it does
-# not come up.
+# not come up. SIZE, when given, is the screen's size (default 1280x1024).
 start_private_display() {
-  local work=$1 cookie i
+  local work=$1 size=${2:-1280x1024} cookie i
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
   # The server loads every cookie in its file whatever display the entry names.
   : >"$work/server.auth"
   xauth -q -f "$work/server.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
   setpriv --pdeathsig TERM Xvfb -displayfd 3 -auth "$work/server.auth" -noreset \
-    -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for ((i = 0; i < 100; i++)); do
     grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break

@@ -3,11 +3,20 @@
 # server, drags the three level bars and the size bar to a mixed colour with its disc and saves
 # the colour window as docs/colour_window.png; then opens the scaling window with "Form2", plots
 # its figure, scales it with a few clicks and saves it as docs/scaling_window.png. Builds nothing.
+# With --scale 2 it does the same on a screen of twice the density (QT_SCALE_FACTOR=2) and saves
+# docs/colour_window@2x.png and docs/scaling_window@2x.png.
 #
-#   scripts/screenshot.sh [PATH/TO/zumel]      (default: build/app/zumel)
+#   scripts/screenshot.sh [--scale 2] [PATH/TO/zumel]      (default: build/app/zumel)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scale=1
+suffix=""
+if [ "${1:-}" = --scale ]; then
+  scale=$2
+  [ "$scale" = 1 ] || suffix="@${scale}x"
+  shift 2
+fi
 zumel=${1:-build/app/zumel}
 if [ ! -x "$zumel" ]; then
   echo "screenshot.sh: no program at $zumel; build it first (scripts/build.sh)" >&2
@@ -42,12 +51,15 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 clean_session "$work"
-start_private_display "$work" || {
+[ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
+start_private_display "$work" "$((1280 * scale))x$((1024 * scale))" || {
   echo "screenshot.sh: Xvfb did not start" >&2
   exit 1
 }
 
-park() { xdotool mousemove 1270 1020; }
+# px N: a length in the window's pixels at standard density, in screen pixels.
+px() { echo $(($1 * scale)); }
+park() { xdotool mousemove "$(px 1270)" "$(px 1020)"; }
 park
 "$zumel" >"$work/zumel.log" 2>&1 &
 app_pid=$!
@@ -72,8 +84,8 @@ settle() {
   local i
   for ((i = 0; i < 50; i++)); do
     import -window "$win" "$1"
-    convert "$1" -fill black -draw 'rectangle 360,384 568,440' -draw 'rectangle 472,472 552,504' \
-      "$work/now.png"
+    convert "$1" -fill black -draw "rectangle $(px 360),$(px 384) $(($(px 569) - 1)),$(($(px 441) - 1))" \
+      -draw "rectangle $(px 472),$(px 472) $(($(px 553) - 1)),$(($(px 505) - 1))" "$work/now.png"
     if [ -f "$work/before.png" ] && compare -metric AE "$work/before.png" "$work/now.png" null: 2>/dev/null; then
       rm -f "$work/before.png"
       return 0
@@ -87,16 +99,16 @@ settle() {
 
 # drag X0 Y0 X1 Y1: a thumb drag with the left button, in window coordinates.
 drag() {
-  xdotool mousemove --window "$win" "$1" "$2" mousedown 1 \
-    mousemove --window "$win" $((($1 + $3) / 2)) $((($2 + $4) / 2)) \
-    mousemove --window "$win" "$3" "$4" mouseup 1
+  xdotool mousemove --window "$win" "$(px "$1")" "$(px "$2")" mousedown 1 \
+    mousemove --window "$win" "$(px $((($1 + $3) / 2)))" "$(px $((($2 + $4) / 2)))" \
+    mousemove --window "$win" "$(px "$3")" "$(px "$4")" mouseup 1
   park
   settle "$work/step.png"
 }
 
 # click X Y [BUTTON]: a click in window coordinates, left unless told.
 click() {
-  xdotool mousemove --window "$win" "$1" "$2" click "${3:-1}"
+  xdotool mousemove --window "$win" "$(px "$1")" "$(px "$2")" click "${3:-1}"
   park
   settle "$work/step.png"
 }
@@ -111,8 +123,8 @@ drag 64 396 64 406 # size, about 65
 
 mkdir -p docs
 settle "$work/final.png"
-cp "$work/final.png" docs/colour_window.png
-echo "wrote docs/colour_window.png"
+cp "$work/final.png" "docs/colour_window$suffix.png"
+echo "wrote docs/colour_window$suffix.png"
 
 # The scaling window opens over the colour window's corner; no window manager moves it.
 colour_win=$win
@@ -126,5 +138,5 @@ click 152 156   # twice more, which spreads the rings well apart,
 click 152 156
 click 100 200 3 # and shrink about a point down and left, which shifts them that way
 settle "$work/final.png"
-cp "$work/final.png" docs/scaling_window.png
-echo "wrote docs/scaling_window.png"
+cp "$work/final.png" "docs/scaling_window$suffix.png"
+echo "wrote docs/scaling_window$suffix.png"
