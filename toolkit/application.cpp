@@ -3,12 +3,16 @@
 #include <xcb/xcb.h>
 
 #include <QEvent>
+#include <QIcon>
 
 #include "toolkit/window.h"
 
 namespace toolkit {
 
 namespace {
+
+// The id of the installed desktop entry, which is also the name of the installed icon.
+constexpr char kDesktopId[] = "org.zumel.Zumel";
 
 // After the end, swallows every event that could still run a handler.
 class EndedFilter : public QObject {
@@ -60,6 +64,17 @@ void DisplayProbe::Release() {
 
 Application::Application() {
   QApplication::setQuitOnLastWindowClosed(true);
+  QApplication::setApplicationName(QStringLiteral("zumel"));
+  // A Wayland compositor matches windows to the desktop entry by this; on X11 the entry's
+  // StartupWMClass matches the application name instead.
+  const QString desktop_id = QString::fromLatin1(kDesktopId);
+  QGuiApplication::setDesktopFileName(desktop_id);
+  // No display name is set: the window system would append it to every caption that does not
+  // already end with it, and "Zedizer" would read "Zedizer — Zumel".
+  // app/CMakeLists.txt compiles the icon into the toolkit; Qt draws it with its SVG icon engine
+  // (libqt6svg6).
+  QApplication::setWindowIcon(
+      QIcon(QStringLiteral(":/icons/") + desktop_id + QStringLiteral(".svg")));
 }
 
 Application::~Application() {

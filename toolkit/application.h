@@ -26,6 +26,8 @@ class DisplayProbe {
 
 // The toolkit's application object. The command line is never handed to it, so no argument can
 // change what the program does. Windows still open when it ends are deleted with it.
+// It names the program to the desktop: the application name "zumel", the id of the installed
+// desktop entry, and the icon every window shows in task bars and switchers.
 class Application {
  public:
   Application();
