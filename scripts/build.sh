@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds into build/. Quick when nothing changed.
+# Installs what is missing, then configures and builds. Quick when nothing changed.
+#
+#   scripts/build.sh              the normal build, into build/
+#   scripts/build.sh --sanitize   with AddressSanitizer and UndefinedBehaviorSanitizer, into
+#                                 build-sanitize/
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+dir=build
+options=()
+if [ "${1:-}" = --sanitize ]; then
+  dir=build-sanitize
+  options=(-DZUMEL_SANITIZE=ON)
 fi
-cmake --build build
+scripts/install-deps.sh
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+fi
+cmake --build "$dir"

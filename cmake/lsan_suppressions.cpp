@@ -1,0 +1,16 @@
+// Linked into every program of the sanitizer build. LeakSanitizer reads these at exit: the
+// suppressions name allocations that belong to system libraries, not to this program, and a run
+// that only met those stays silent.
+
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_options();
+
+extern "C" const char* __lsan_default_suppressions() {
+  // D-Bus keeps a connection buffer for the process's lifetime; Qt's platform integration opens
+  // the session bus and never frees it.
+  return "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
