@@ -7,7 +7,8 @@ packages=(
   build-essential cmake ninja-build clang-format
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
   xvfb xauth xdotool x11-utils imagemagick
-  libqt6svg6 desktop-file-utils libxml2-utils
+  desktop-file-utils libxml2-utils
+  libx11-dev libxdamage-dev libxfixes-dev
   fonts-ipafont-gothic fonts-dejavu-core
 )
 

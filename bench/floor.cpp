@@ -1,0 +1,135 @@
+// The floor: the least a plain Qt Widgets program of the colour window's shape costs. Stock
+// widgets in the same places (twips / 15), the default font and style, one hand-painted drawing
+// surface with a filled disc, and no logic. The benchmarks set the program's figures against it.
+//
+//   bench_floor [animate] [noclock]
+//
+// clock (the default): a label shows the time of day, changed once a second, as the colour
+//   window's clock does.
+// animate: three small circles move on the surface, repainted every 10 ms on a precise timer,
+//   as the scaling window's animation at its shortest period does: each frame fills an area the
+//   size of the scaling window's drawing area and draws the rings on it.
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The scaling window's drawing area: each animation frame repaints this much, as there.
+const QRect kFrameArea(1, 1, 271, 247);
+
+class Surface : public QWidget {
+ public:
+  explicit Surface(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+  void Step() {
+    animated_ = true;
+    ++step_;
+    update(kFrameArea);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor(0, 255, 255));
+    painter.setPen(Qt::black);
+    if (!animated_) {
+      painter.setBrush(QColor(255, 0, 0));
+      painter.drawEllipse(rect().center(), 80, 80);
+      return;
+    }
+    // Three rings of the scaling window's size walking along a sine curve, a third apart.
+    for (int ring = 0; ring < 3; ++ring) {
+      const double x = std::fmod(step_ * 0.2 + ring * 40.0 / 3.0, 40.0) - 20.0;
+      const QPointF at(kFrameArea.left() + (x + 20.0) * kFrameArea.width() / 40.0,
+                       kFrameArea.top() + (20.0 - 5.0 * std::sin(x)) * kFrameArea.height() / 40.0);
+      painter.drawEllipse(at, 1.5, 1.5);
+    }
+  }
+
+ private:
+  bool animated_ = false;
+  long step_ = 0;
+};
+
+bool HasArgument(int argc, char** argv, const char* word) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], word) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const bool animate = HasArgument(argc, argv, "animate");
+  const bool clock = !HasArgument(argc, argv, "noclock");
+
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Floor"));
+  window.resize(599, 537);
+
+  auto* surface = new Surface(&window);
+  surface->setGeometry(16, 8, 313, 297);
+  for (const int top : {352, 392, 432}) {
+    auto* level = new QScrollBar(Qt::Horizontal, &window);
+    level->setGeometry(128, top, 97, 33);
+    level->setRange(0, 255);
+  }
+  auto* size = new QScrollBar(Qt::Vertical, &window);
+  size->setGeometry(48, 336, 33, 121);
+  size->setRange(1, 100);
+  size->setValue(50);
+
+  auto* end = new QPushButton(QStringLiteral("End"), &window);
+  end->setGeometry(472, 472, 81, 33);
+  QObject::connect(end, &QPushButton::clicked, &app, &QApplication::quit);
+  auto* open = new QPushButton(QStringLiteral("Form2"), &window);
+  open->setGeometry(232, 480, 57, 25);
+
+  const struct {
+    const char* text;
+    QRect place;
+  } labels[] = {{"r", {232, 352, 57, 25}},
+                {"g", {232, 392, 57, 25}},
+                {"b", {232, 432, 57, 25}},
+                {"size", {32, 472, 57, 25}}};
+  for (const auto& label : labels) {
+    (new QLabel(QString::fromLatin1(label.text), &window))->setGeometry(label.place);
+  }
+  auto* time_label = new QLabel(QStringLiteral("Label5"), &window);
+  time_label->setGeometry(360, 384, 209, 57);
+
+  // The two colour swatches, as stock frames.
+  for (const QRect& place : {QRect(464, 112, 49, 49), QRect(464, 208, 57, 57)}) {
+    auto* swatch = new QFrame(&window);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setGeometry(place);
+  }
+
+  QTimer ticks;
+  if (clock) {
+    QObject::connect(&ticks, &QTimer::timeout, time_label,
+                     [time_label] { time_label->setText(QTime::currentTime().toString()); });
+    ticks.start(1000);
+  }
+  QTimer frames;
+  if (animate) {
+    frames.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frames, &QTimer::timeout, surface, &Surface::Step);
+    frames.start(10);
+  }
+
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Start-up figures of the program against the floor: the time from exec to the first frame on
+# screen, and the peak resident memory by then. Both run alternately on one private X server
+# (started here, since it ends with the shell that started it), after one warm-up run each.
+#
+#   bench/startup.sh ZUMEL FLOOR FIRST_FRAME_HELPER [RUNS]
+#
+# RUNS (15 unless told) is the number of measured runs of each. Prints key=value lines:
+# medians, minima and maxima of the first frame, the peak memory and the processor time to the
+# first frame, and the median ratios program / floor. A check comes first: the
+# floor started after a 300 ms sleep must measure about 300 ms later than without it.
+set -euo pipefail
+
+if [ $# -lt 3 ] || [ $# -gt 4 ]; then
+  echo "usage: $0 ZUMEL FLOOR FIRST_FRAME_HELPER [RUNS]" >&2
+  exit 2
+fi
+zumel=$1 floor=$2 helper=$3 runs=${4:-15}
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../scripts/private-display.sh
+source "$here/../scripts/private-display.sh"
+# shellcheck source-path=SCRIPTDIR source=stats.sh
+source "$here/stats.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-bench.XXXXXX")
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill -TERM "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+clean_session "$work"
+start_private_display "$work"
+
+# measure NAME COMMAND...: one run; appends "first_frame_ms peak_rss_kb cpu_ms" to NAME.txt.
+measure() {
+  local name=$1 line
+  shift
+  if ! line=$("$helper" -- "$@" 2>>"$work/$name.err"); then
+    echo "startup.sh: $name did not show a first frame: $(tail -n 3 "$work/$name.err")" >&2
+    exit 1
+  fi
+  sed -E 's/first_frame_ms=([0-9.]+) peak_rss_kb=([0-9]+) cpu_ms=([0-9.]+)/\1 \2 \3/' <<<"$line" \
+    >>"$work/$name.txt"
+}
+
+measure check-plain "$floor"
+measure check-plain "$floor"
+measure check-delayed bash -c "sleep 0.3; exec \"\$0\"" "$floor"
+plain=$(awk 'NR == 2 { print $1 }' "$work/check-plain.txt")
+delayed=$(awk '{ print $1 }' "$work/check-delayed.txt")
+echo "startup_check_delay_ms=$(awk -v a="$plain" -v b="$delayed" 'BEGIN { printf "%.1f", b - a }')"
+
+rm -f "$work"/*.txt
+measure program "$zumel"
+measure floor "$floor"
+rm -f "$work"/*.txt
+for ((i = 0; i < runs; i++)); do
+  measure program "$zumel"
+  measure floor "$floor"
+done
+
+echo "startup_runs=$runs"
+for name in program floor; do
+  summary "startup_${name}_first_frame_ms" 1 <"$work/$name.txt"
+  summary "startup_${name}_peak_rss_kb" 2 <"$work/$name.txt"
+  summary "startup_${name}_cpu_ms" 3 <"$work/$name.txt"
+done
+ratio startup_first_frame_ratio "$(median 1 <"$work/program.txt")" "$(median 1 <"$work/floor.txt")"
+ratio startup_peak_rss_ratio "$(median 2 <"$work/program.txt")" "$(median 2 <"$work/floor.txt")"
+ratio startup_cpu_ratio "$(median 3 <"$work/program.txt")" "$(median 3 <"$work/floor.txt")"

@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# Steady-state figures of the program against the floor on a private X server: processor time
+# while idle (only the clock ticking) and while animating at the shortest period, with the
+# frames per second the animation really puts on screen, counted as drawing operations on the
+# drawing surface's rectangle. The program and the floor run side by side and are measured over
+# the same seconds: on a shared machine a figure taken a minute later is not comparable.
+#
+#   bench/steady.sh ZUMEL FLOOR FIRST_FRAME_HELPER [SECONDS [REPEATS]]
+#
+# SECONDS (10 unless told) is the length of each measurement, REPEATS (3) how many are taken of
+# each state; every figure printed (key=value lines) is the median of its repeats.
+set -euo pipefail
+
+if [ $# -lt 3 ] || [ $# -gt 5 ]; then
+  echo "usage: $0 ZUMEL FLOOR FIRST_FRAME_HELPER [SECONDS [REPEATS]]" >&2
+  exit 2
+fi
+zumel=$1 floor=$2 helper=$3 seconds=${4:-10} repeats=${5:-3}
+for tool in xdotool xwininfo import convert; do
+  command -v "$tool" >/dev/null || {
+    echo "steady.sh: $tool is not installed (scripts/install-deps.sh installs it)" >&2
+    exit 1
+  }
+done
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../scripts/private-display.sh
+source "$here/../scripts/private-display.sh"
+# shellcheck source-path=SCRIPTDIR source=stats.sh
+source "$here/stats.sh"
+
+# Where the windows' parts are, in window pixels (twips / 15).
+readonly -a FORM2_BUTTON=(260 492)
+readonly -a MOVE_BUTTON=(168 304)
+readonly -a PERIOD_BAR=(136 336 73 17)  # left top length thickness
+readonly -a SCALING_SURFACE=(17 33 271 247)
+readonly -a FLOOR_SURFACE=(16 8 313 297)
+# The pointer rests here between actions, away from every window.
+readonly PARK_X=1270 PARK_Y=1020
+# Where the windows go on the 1280 x 1024 screen: the colour window at the top left, the
+# scaling window to its right, the floor below that; none overlaps another.
+readonly -a SCALING_AT=(650 0) FLOOR_AT=(650 400)
+# Time for a window to settle after it opens or an action, before a measurement.
+readonly SETTLE_S=2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-bench.XXXXXX")
+xvfb_pid=""
+pids=()
+started=""
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if [ -n "$xvfb_pid" ]; then
+    kill -TERM "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+clean_session "$work"
+start_private_display "$work"
+xdotool mousemove "$PARK_X" "$PARK_Y"
+
+fail() {
+  echo "steady.sh: $*" >&2
+  exit 1
+}
+
+# run COMMAND...: starts a program in the background; sets started to its process id.
+run() {
+  setpriv --pdeathsig TERM "$@" >>"$work/run.out" 2>>"$work/run.err" &
+  started=$!
+  pids+=("$started")
+}
+
+# stop PID: ends a program that run started.
+stop() {
+  local pid kept=()
+  kill -TERM "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+  for pid in "${pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
+  pids=("${kept[@]}")
+}
+
+# windows PID COUNT: the program's visible windows once there are COUNT, one id a line.
+windows() {
+  local ids i
+  for ((i = 0; i < 50; i++)); do
+    kill -0 "$1" 2>/dev/null || fail "a program ended: $(tail -c 300 "$work/run.err")"
+    ids=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true)
+    if [ "$(wc -w <<<"$ids")" -eq "$2" ]; then
+      echo "$ids"
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "no $2 visible windows of process $1"
+}
+
+# place WINDOW X Y: moves a window there (there is no window manager to object).
+place() {
+  xdotool windowmove "$1" "$2" "$3"
+}
+
+# rect WINDOW [LEFT TOP WIDTH HEIGHT]: a part of the window (all of it when none is given) on
+# the screen, as X,Y,W,H.
+rect() {
+  local x y w h
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { print x, y, w, h }')
+  if [ $# -eq 5 ]; then
+    echo "$((x + $2)),$((y + $3)),$4,$5"
+  else
+    echo "$x,$y,$w,$h"
+  fi
+}
+
+# measure PREFIX PID RECT PREFIX PID RECT: measures both programs over the same intervals, so
+# that whatever else the machine does weighs on both alike. Prints, for each, the medians over
+# the repeats of PREFIX_frames_per_s= (drawing operations touching RECT), PREFIX_cpu_pct=,
+# PREFIX_sched_cpu_pct= and the X server's PREFIX_xvfb_cpu_pct= and PREFIX_xvfb_sched_cpu_pct=
+# (one server draws for both).
+measure() {
+  local r prefix pid area counters
+  rm -f "$work/$1.count" "$work/$4.count"
+  for ((r = 0; r < repeats; r++)); do
+    counters=()
+    while read -r prefix pid area; do
+      "$helper" --count "$seconds" --rect "$area" --cpu "app=$pid" --cpu "xvfb=$xvfb_pid" \
+        >>"$work/$prefix.count" &
+      counters+=($!)
+    done <<<"$1 $2 $3
+$4 $5 $6"
+    for pid in "${counters[@]}"; do wait "$pid" || fail "$1, $4: a measurement failed"; done
+  done
+  for prefix in "$1" "$4"; do
+    medians_by_key <"$work/$prefix.count" | grep -v -e '^seconds=' -e '^frames=' |
+      sed -e 's/^app_//' -e "s/^/${prefix}_/"
+  done
+}
+
+# thumb_centre FILE LEFT TOP LENGTH THICKNESS: where a horizontal bar's thumb is, in window
+# pixels: the middle of the bright part between the two 14-pixel arrow buttons, on a line 8
+# pixels into the bar.
+thumb_centre() {
+  convert "$1" -crop "${4}x1+${2}+$(($3 + 8))" +repage -depth 8 txt:- | awk -v length_="$4" \
+    -v start="$2" '
+    NR > 1 {
+      split($1, at, /[,:]/)
+      i = at[1]
+      if (i < 14 || i >= length_ - 14) next
+      v = $2
+      gsub(/[()]/, "", v)
+      split(v, c, ",")
+      if (c[1] >= 240 && c[2] >= 240 && c[3] >= 240) { sum += i; n++ }
+    }
+    END { if (n > 0) printf "%d\n", start + sum / n + 0.5 }'
+}
+
+# --- Idle: the colour window alone with its clock ticking, and the floor with its clock. The
+# windows sit side by side, so that neither draws on the other.
+run "$zumel"
+program=$started
+run "$floor"
+floor_pid=$started
+colour=$(windows "$program" 1)
+floor_window=$(windows "$floor_pid" 1)
+place "$colour" 0 0
+place "$floor_window" "${FLOOR_AT[@]}"
+sleep "$SETTLE_S"
+measure idle_program "$program" "$(rect "$colour")" idle_floor "$floor_pid" "$(rect "$floor_window")"
+stop "$floor_pid"
+
+# --- Animating: the scaling window opened from the colour window, its period bar's thumb
+# dragged to the far left (10 ms), then "Move"; the floor animating beside it.
+xdotool mousemove --window "$colour" "${FORM2_BUTTON[@]}" click 1 mousemove "$PARK_X" "$PARK_Y"
+scaling=$(windows "$program" 2 | grep -vx "$colour")
+place "$scaling" "${SCALING_AT[@]}"
+sleep 0.5
+import -window "$scaling" "$work/scaling.png"
+thumb=$(thumb_centre "$work/scaling.png" "${PERIOD_BAR[@]}")
+[ -n "$thumb" ] || fail "no thumb on the period bar"
+bar_y=$((PERIOD_BAR[1] + PERIOD_BAR[3] / 2))
+xdotool mousemove --window "$scaling" "$thumb" "$bar_y" mousedown 1 \
+  mousemove --window "$scaling" $(((thumb + PERIOD_BAR[0]) / 2)) "$bar_y" \
+  mousemove --window "$scaling" $((PERIOD_BAR[0] - 40)) "$bar_y" mouseup 1 \
+  mousemove --window "$scaling" "${MOVE_BUTTON[@]}" click 1 mousemove "$PARK_X" "$PARK_Y"
+run "$floor" animate
+floor_pid=$started
+floor_window=$(windows "$floor_pid" 1)
+place "$floor_window" "${FLOOR_AT[@]}"
+sleep "$SETTLE_S"
+measure animating_program "$program" "$(rect "$scaling" "${SCALING_SURFACE[@]}")" \
+  animating_floor "$floor_pid" "$(rect "$floor_window" "${FLOOR_SURFACE[@]}")"

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, runs every benchmark and prints one markdown table of the
+# program's figures against the floor (a plain Qt program of the same shape) and the targets.
+# Takes a few minutes; the machine should be otherwise quiet for figures worth comparing.
+#
+#   scripts/bench.sh
+#
+# BENCH_BUILD_DIR=DIR builds into DIR (RelWithDebInfo) instead of build/. BENCH_RUNS (15) sets
+# the start-up runs of each program, BENCH_SECONDS (10) and BENCH_REPEATS (3) the length and the
+# number of the steady-state measurements of each state.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${BENCH_RUNS:-15}
+seconds=${BENCH_SECONDS:-10}
+repeats=${BENCH_REPEATS:-3}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+scripts/install-deps.sh
+echo "bench.sh: building..." >&2
+if [ -n "${BENCH_BUILD_DIR:-}" ]; then
+  build=$BENCH_BUILD_DIR
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/build.log" 2>&1
+  fi
+  built() { nice cmake --build "$build" -j 2; }
+else
+  build=build
+  built() { scripts/build.sh; }
+fi
+if ! built >>"$work/build.log" 2>&1; then
+  tail -n 30 "$work/build.log" >&2
+  echo "bench.sh: the build failed" >&2
+  exit 1
+fi
+build=$(cd "$build" && pwd)
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+caveat=""
+case $build_type in
+  Release | RelWithDebInfo) ;;
+  *) caveat="**A $build_type build: the figures are not those of the program as shipped.** " ;;
+esac
+if grep -q '^ZUMEL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  caveat+="**Built with sanitizers: the figures are not those of the program as shipped.** "
+fi
+zumel=$build/app/zumel
+floor=$build/bench/bench_floor
+helper=$build/bench/bench_first_frame
+actions=$build/bench/bench_actions
+
+started=$(date -u '+%Y-%m-%d %H:%M UTC')
+load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
+
+# --- Actions, offscreen. The processor time of each action (the perf task clock) is the figure
+# judged: unlike the wall time it does not grow while other processes hold the cores.
+echo "bench.sh: actions..." >&2
+mkdir -m 700 "$work/runtime"
+run_actions() {
+  env -u DISPLAY -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR \
+    QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
+    "$actions" -median 9 -o "$1,csv" "${@:2}" >"$work/actions.log" 2>&1
+}
+# Whether this kernel lets the benchmark read its own task clock (perf_event_paranoid).
+cpu_metric=task-clock
+if ! run_actions "$work/probe.csv" -iterations 1 -perf -perfcounter task-clock clockTick; then
+  echo "bench.sh: no perf task clock here; the actions are judged on wall time" >&2
+  cpu_metric=""
+fi
+for metric in ${cpu_metric:+cpu} wall; do
+  options=()
+  [ "$metric" = cpu ] && options=(-iterations 200 -perf -perfcounter task-clock)
+  if ! run_actions "$work/actions-$metric.csv" "${options[@]}"; then
+    cat "$work/actions.log" >&2
+    exit 1
+  fi
+done
+[ -f "$work/actions-cpu.csv" ] || : >"$work/actions-cpu.csv"
+
+# --- Start-up and steady state, each on its own private X server.
+echo "bench.sh: start-up, $runs runs each..." >&2
+bench/startup.sh "$zumel" "$floor" "$helper" "$runs" >"$work/results"
+echo "bench.sh: steady state, 2 x $repeats x $seconds s..." >&2
+bench/steady.sh "$zumel" "$floor" "$helper" "$seconds" "$repeats" >>"$work/results"
+
+declare -A r
+while IFS='=' read -r key value; do r[$key]=$value; done <"$work/results"
+
+# micros FILE NAME TAG: the median of an action in microseconds, or nothing.
+micros() {
+  awk -F, -v name="\"$2\"" -v tag="\"$3\"" '
+    $1 == name && $2 == tag {
+      v = $4
+      if ($3 ~ /Milliseconds/) v *= 1000; else if ($3 ~ /Nanoseconds/) v /= 1000
+      printf "%.0f", v
+    }' "$1"
+}
+# yes_no CONDITION...: "yes" when awk finds the condition true.
+yes_no() { awk "BEGIN { print ($*) ? \"yes\" : \"**no**\" }"; }
+# ratio A B
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+spread() { echo "${r[$1_median]} (${r[$1_min]}–${r[$1_max]})"; }
+
+echo
+echo "## zumel against the floor"
+echo
+echo "| Figure | Program | Floor | Program / floor | Target | Met |"
+echo "|---|---|---|---|---|---|"
+echo "| Date | $started | | | | |"
+echo "| Cores | $(nproc) ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')); load $load_before at the start, $(cut -d ' ' -f 1-3 /proc/loadavg) at the end | | | | |"
+ff_ratio=${r[startup_first_frame_ratio]}
+rss_ratio=${r[startup_peak_rss_ratio]}
+echo "| Start-up: first frame, ms from exec, median (min–max) | $(spread startup_program_first_frame_ms) |" \
+  "$(spread startup_floor_first_frame_ms) | $ff_ratio | ≤ 1.00 | $(yes_no "$ff_ratio <= 1.00") |"
+echo "| Start-up: CPU time to the first frame, ms, median (min–max) | $(spread startup_program_cpu_ms) |" \
+  "$(spread startup_floor_cpu_ms) | ${r[startup_cpu_ratio]} | – | – |"
+echo "| Start-up: peak RSS (VmHWM), kB, median (min–max) | $(spread startup_program_peak_rss_kb) |" \
+  "$(spread startup_floor_peak_rss_kb) | $rss_ratio | ≤ 1.05 | $(yes_no "$rss_ratio <= 1.05") |"
+for row in "red drag step:redDragStep:" "size drag to 1:sizeDragStep:to 1" \
+  "size drag to 50:sizeDragStep:to 50" "size drag to 100:sizeDragStep:to 100" \
+  "clock tick:clockTick:" "Plot click:plotClick:" "left click on the surface:surfaceClick:" \
+  "animation step:animationStep:"; do
+  IFS=: read -r label name tag <<<"$row"
+  wall=$(micros "$work/actions-wall.csv" "$name" "$tag")
+  cpu=$(micros "$work/actions-cpu.csv" "$name" "$tag")
+  judged=${cpu:-$wall}
+  echo "| Action with its repaint: $label, µs, median${cpu:+ CPU} (wall) | ${cpu:+$cpu }($wall) |" \
+    "– | – | ≤ 500 | $(yes_no "${judged:-1e9} <= 500") |"
+done
+idle_p=${r[idle_program_sched_cpu_pct]} idle_f=${r[idle_floor_sched_cpu_pct]}
+echo "| Idle: CPU % of one core, scheduler (utime+stime) | $idle_p (${r[idle_program_cpu_pct]}) |" \
+  "$idle_f (${r[idle_floor_cpu_pct]}) | $(ratio "$idle_p" "$idle_f") | ≤ floor | $(yes_no "$idle_p <= $idle_f") |"
+echo "| Idle: drawing operations on screen per second | ${r[idle_program_frames_per_s]} |" \
+  "${r[idle_floor_frames_per_s]} | – | – | – |"
+anim_p=${r[animating_program_sched_cpu_pct]} anim_f=${r[animating_floor_sched_cpu_pct]}
+rate_p=${r[animating_program_frames_per_s]} rate_f=${r[animating_floor_frames_per_s]}
+echo "| Animating at 10 ms: frames per second on the surface | $rate_p | $rate_f |" \
+  "$(ratio "$rate_p" "$rate_f") | 100 ± 2 | $(yes_no "$rate_p >= 98 && $rate_p <= 102") |"
+echo "| Animating at 10 ms: CPU % of one core, scheduler (utime+stime) |" \
+  "$anim_p (${r[animating_program_cpu_pct]}) | $anim_f (${r[animating_floor_cpu_pct]}) |" \
+  "$(ratio "$anim_p" "$anim_f") | ≤ floor | $(yes_no "$anim_p <= $anim_f") |"
+echo "| X server CPU %, idle / animating, scheduler (one server draws for both) |" \
+  "${r[idle_program_xvfb_sched_cpu_pct]} / ${r[animating_program_xvfb_sched_cpu_pct]} | (the same) |" \
+  "– | – | – |"
+echo
+echo "${caveat}Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6), $build_type build." \
+  "Start-up: $runs runs of each, alternately, after a warm-up, on a private Xvfb; the first" \
+  "frame is the last drawing before 100 ms without any. Steady state: program and floor side by" \
+  "side on one private Xvfb, measured over the same $seconds s, median of $repeats. Actions:" \
+  "median of 9 runs on the offscreen platform${cpu_metric:+, judged on processor time (perf task clock)}." \
+  "The period bar reached 10 ms: $(yes_no "$rate_p > 67") (above 67 frames/s; 20 ms would give 50)." \
+  "Check of the first-frame timing: a 300 ms sleep before exec measured" \
+  "${r[startup_check_delay_ms]} ms later."
