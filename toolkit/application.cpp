@@ -3,8 +3,8 @@
 #include <xcb/xcb.h>
 
 #include <QEvent>
-#include <QIcon>
 
+#include "toolkit/program_icon.h"
 #include "toolkit/window.h"
 
 namespace toolkit {
@@ -67,14 +67,10 @@ Application::Application() {
   QApplication::setApplicationName(QStringLiteral("zumel"));
   // A Wayland compositor matches windows to the desktop entry by this; on X11 the entry's
   // StartupWMClass matches the application name instead.
-  const QString desktop_id = QString::fromLatin1(kDesktopId);
-  QGuiApplication::setDesktopFileName(desktop_id);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
   // No display name is set: the window system would append it to every caption that does not
   // already end with it, and "Zedizer" would read "Zedizer — Zumel".
-  // app/CMakeLists.txt compiles the icon into the toolkit; Qt draws it with its SVG icon engine
-  // (libqt6svg6).
-  QApplication::setWindowIcon(
-      QIcon(QStringLiteral(":/icons/") + desktop_id + QStringLiteral(".svg")));
+  QApplication::setWindowIcon(ProgramIcon());
 }
 
 Application::~Application() {

@@ -1,13 +1,30 @@
 #include "toolkit/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace toolkit {
 
+namespace {
+
+// The first of the Gothic faces that is installed, or none. Looked up once: asking the font
+// system for a face that is missing makes it search every fallback, on every font made.
+const QString& InstalledGothicFamily() {
+  static const QString family = [] {
+    for (const QString& name : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                                QStringLiteral("IPAPGothic")}) {
+      if (QFontDatabase::hasFamily(name)) return name;
+    }
+    return QString();
+  }();
+  return family;
+}
+
+}  // namespace
+
 QFont GothicFont(double points, FontStyle style) {
   QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                    QStringLiteral("IPAPGothic")});
+  if (!InstalledGothicFamily().isEmpty()) font.setFamily(InstalledGothicFamily());
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   font.setBold(style != FontStyle::Regular);

@@ -47,15 +47,21 @@ PictureBox::PictureBox(Window* parent, const char* name, const Place& place, Rgb
   // device pixel wide and sharp.
   device_ratio_ = devicePixelRatioF();
   const QRect inner = InnerArea();
-  image_ = QImage(ToDevice(inner).size(), QImage::Format_RGB32);
-  image_.fill(ToQColor(back_));
+  const QSize device_size = ToDevice(inner).size();
   // Until Scale is called the units are twips, as for the window itself.
   scale_ = {0.0,
             0.0,
             double(inner.width() * kTwipsPerPixel),
             double(inner.height() * kTwipsPerPixel),
-            image_.width(),
-            image_.height()};
+            device_size.width(),
+            device_size.height()};
+}
+
+void PictureBox::EnsureImage() {
+  // A surface that never draws never holds an image; one that does keeps it until it is deleted.
+  if (!image_.isNull()) return;
+  image_ = QImage(ToDevice(InnerArea()).size(), QImage::Format_RGB32);
+  image_.fill(ToQColor(back_));
 }
 
 QRect PictureBox::ToDevice(const QRect& area) const {
@@ -80,7 +86,7 @@ void PictureBox::Scale(float x1, float y1, float x2, float y2) {
 }
 
 void PictureBox::Cls() {
-  image_.fill(ToQColor(back_));
+  if (!image_.isNull()) image_.fill(ToQColor(back_));
   update(InnerArea());
 
   drawn_.Clear(back_);
@@ -105,13 +111,14 @@ void PictureBox::Circle(float x, float y, float radius, RgbColor colour) {
   if (!std::isfinite(radius) || !std::isfinite(cx) || !std::isfinite(cy) || r > kLargestRadius) {
     return;
   }
-  if (cx + r < 0 || cy + r < 0 || cx - r >= image_.width() || cy - r >= image_.height()) return;
+  if (cx + r < 0 || cy + r < 0 || cx - r >= scale_.width || cy - r >= scale_.height) return;
 
   drawn_.AddCircle(x, y, radius, colour,
                    fill_style_ == FillStyle::Solid ? std::optional(fill_colour_) : std::nullopt);
   NotifyDescriptionChanged(this);
 
   const QRect bounds(int(cx - r), int(cy - r), int(2 * r), int(2 * r));
+  EnsureImage();
   QPainter painter(&image_);
   painter.setPen(ToQColor(colour));
   if (fill_style_ == FillStyle::Solid) {
@@ -125,8 +132,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect inner = InnerArea();
   const QRect target = event->rect() & inner;
-  // One image pixel to one device pixel: no scaling, so no blur.
-  painter.drawImage(target, image_, ToDevice(target.translated(-inner.topLeft())));
+  if (image_.isNull()) {
+    painter.fillRect(target, ToQColor(back_));
+  } else {
+    // One image pixel to one device pixel: no scaling, so no blur.
+    painter.drawImage(target, image_, ToDevice(target.translated(-inner.topLeft())));
+  }
   if (inner.contains(event->rect())) return;
   // Filled rather than stroked, so that on a denser screen the frame still covers exactly the
   // border and nothing of the inner area.

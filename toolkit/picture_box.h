@@ -55,6 +55,8 @@ class PictureBox : public QWidget {
 
  private:
   QRect InnerArea() const;
+  // The stored image, made on the first drawing.
+  void EnsureImage();
   // A rectangle of widget pixels in the stored image's device pixels, and back, rounded outward.
   QRect ToDevice(const QRect& area) const;
   QRect FromDevice(const QRect& area) const;

@@ -34,8 +34,8 @@ class AppIdentityTest : public QObject {
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
   }
 
-  // Task bars and switchers ask for the icon at many sizes. An icon whose file failed to load is
-  // still not null, so the pixels are read: transparent corners and the three discs.
+  // Task bars and switchers ask for the icon at many sizes. An icon can be non-null and still
+  // draw nothing, so the pixels are read: transparent corners and the three discs.
   void windowIcon_data() {
     QTest::addColumn<int>("size");
     for (int size : {16, 32, 48, 256}) QTest::newRow(qPrintable(QString::number(size))) << size;
@@ -43,7 +43,7 @@ class AppIdentityTest : public QObject {
   void windowIcon() {
     QFETCH(int, size);
     const QPixmap pixmap = QApplication::windowIcon().pixmap(QSize(size, size));
-    QVERIFY2(!pixmap.isNull(), "the icon does not draw; is Qt's SVG icon engine installed?");
+    QVERIFY2(!pixmap.isNull(), "the icon does not draw");
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), QSize(size, size));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);

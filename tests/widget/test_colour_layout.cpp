@@ -1,6 +1,7 @@
 // Where the colour window's controls sit, what they show when it opens, and how focus moves.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
 #include <algorithm>
 #include <vector>
@@ -104,7 +105,10 @@ class ColourLayoutTest : public QObject {
     if (expected.face == Face::kDefault) {
       QCOMPARE(font, QApplication::font(control));
     } else if (expected.face == Face::kGothic) {
-      QCOMPARE(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+      // The face drawn is one of the proportional Gothic ones; IPAPGothic where no other is.
+      const QStringList gothic = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                                  QStringLiteral("IPAPGothic")};
+      QVERIFY2(gothic.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
       QCOMPARE(font.pointSizeF(), expected.points);
       QCOMPARE(font.bold(), expected.bold);
       QCOMPARE(font.italic(), expected.italic);
