@@ -49,6 +49,7 @@ void Window::BringToFront() {
 void Window::closeEvent(QCloseEvent* event) {
   // A closed window is deleted only on the event loop's next pass; no tick may reach it before.
   for (Timer* timer : findChildren<Timer*>()) timer->SetInterval(0);
+  closed_ = true;
   event->accept();
 }
 

@@ -28,16 +28,23 @@ class Window : public QWidget {
   // Shows the window and brings it to the front, restored if it was minimised.
   void BringToFront();
 
+  // Whether the window has been closed; it is deleted on the event loop's next pass.
+  bool Closed() const { return closed_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool closed_ = false;
 };
 
 // Shows a window of kind W without blocking the caller. When `window` holds none, a new one is
 // created and its load step runs first; an open one is only brought to the front, untouched.
-// `window` forgets the window by itself once the window is closed.
+// `window` forgets the window by itself once the window is deleted; a closed one still waiting
+// for deletion counts as absent.
 template <typename W>
 void Show(QPointer<W>& window) {
-  if (!window) {
+  if (!window || window->Closed()) {
     window = new W;  // deletes itself when closed, or else with the application
     window->Form_Load();
   }

@@ -114,6 +114,25 @@ class ScalingLifetimeTest : public QObject {
     QVERIFY(ScalingWindows().isEmpty());
   }
 
+  // "Form2" pressed after a close but before the event loop deleted the closed window, as when
+  // a close and a click arrive together: one fresh window shows, loaded anew.
+  void pressedWhileTheClosedOneAwaitsDeletion() {
+    QVERIFY(OpenFromColourWindow());
+    scaling_.Press(kPlot);
+    QCOMPARE(scaling_.Read().rings, kLoadedRings);
+
+    QPointer<Form2> closed = scaling_.window();
+    closed->close();
+    PressForm2();
+    QTRY_VERIFY(!closed);
+    const QList<Form2*> windows = ScalingWindows();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(scaling_.Adopt(windows.first()));
+    const SurfaceReading reading = scaling_.Read();
+    QCOMPARE(reading.rings, QList<QPoint>{});
+    QCOMPARE(reading.strays, QList<QPoint>{});
+  }
+
   // The scaling window does not depend on the colour window that opened it.
   void outlivesTheColourWindow() {
     QVERIFY(OpenFromColourWindow());
