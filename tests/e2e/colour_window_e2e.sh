@@ -404,6 +404,8 @@ fi
 if [ -n "$win" ]; then
   click "$win" "${END_BUTTON_CENTRE[@]}"
   expect_exit "End: the program exits by itself with status 0" plain
+  # Drags, arrows, track, wheel, keys, ticks and End: no toolkit complaint on the way.
+  expect_quiet "the whole session wrote nothing on stderr" plain
 fi
 
 # ---------------------------------------------------------------------------------------------
@@ -452,6 +454,7 @@ if [ -n "$awin" ]; then
   fi
   if "$send_close" "$awin"; then
     expect_exit "close: closing the last window ends the program with status 0" args
+    expect_quiet "close: the run with arguments wrote nothing on stderr" args
   else
     fail "close: the close message is delivered"
   fi
