@@ -11,9 +11,12 @@ namespace {
 // system for a face that is missing makes it search every fallback, on every font made.
 const QString& InstalledGothicFamily() {
   static const QString family = [] {
+    // The plain list: hasFamily would also resolve each name as an alias, which costs more than
+    // the search it saves.
+    const QStringList installed = QFontDatabase::families();
     for (const QString& name : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                                 QStringLiteral("IPAPGothic")}) {
-      if (QFontDatabase::hasFamily(name)) return name;
+      if (installed.contains(name)) return name;
     }
     return QString();
   }();

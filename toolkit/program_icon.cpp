@@ -38,6 +38,12 @@ class DiscsIconEngine : public QIconEngine {
     return pixmap;
   }
 
+  // The sizes a window system is handed up front; any other is drawn when asked. Leaving out
+  // the larger ones keeps start-up from painting pictures no task bar shows.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+  }
+
   QIconEngine* clone() const override { return new DiscsIconEngine; }
 };
 
