@@ -26,6 +26,8 @@ done
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../scripts/private-display.sh
 source "$here/../scripts/private-display.sh"
+# shellcheck source-path=SCRIPTDIR source=../scripts/scroll-bar-reading.sh
+source "$here/../scripts/scroll-bar-reading.sh"
 # shellcheck source-path=SCRIPTDIR source=stats.sh
 source "$here/stats.sh"
 
@@ -141,24 +143,6 @@ $4 $5 $6"
   done
 }
 
-# thumb_centre FILE LEFT TOP LENGTH THICKNESS: where a horizontal bar's thumb is, in window
-# pixels: the middle of the bright part between the two 14-pixel arrow buttons, on a line 8
-# pixels into the bar.
-thumb_centre() {
-  convert "$1" -crop "${4}x1+${2}+$(($3 + 8))" +repage -depth 8 txt:- | awk -v length_="$4" \
-    -v start="$2" '
-    NR > 1 {
-      split($1, at, /[,:]/)
-      i = at[1]
-      if (i < 14 || i >= length_ - 14) next
-      v = $2
-      gsub(/[()]/, "", v)
-      split(v, c, ",")
-      if (c[1] >= 240 && c[2] >= 240 && c[3] >= 240) { sum += i; n++ }
-    }
-    END { if (n > 0) printf "%d\n", start + sum / n + 0.5 }'
-}
-
 # --- Idle: the colour window alone with its clock ticking, and the floor with its clock. The
 # windows sit side by side, so that neither draws on the other.
 run "$zumel"
@@ -180,7 +164,7 @@ scaling=$(windows "$program" 2 | grep -vx "$colour")
 place "$scaling" "${SCALING_AT[@]}"
 sleep 0.5
 import -window "$scaling" "$work/scaling.png"
-thumb=$(thumb_centre "$work/scaling.png" "${PERIOD_BAR[@]}")
+thumb=$(thumb_centre "$work/scaling.png" "${PERIOD_BAR[@]}" horizontal)
 [ -n "$thumb" ] || fail "no thumb on the period bar"
 bar_y=$((PERIOD_BAR[1] + PERIOD_BAR[3] / 2))
 xdotool mousemove --window "$scaling" "$thumb" "$bar_y" mousedown 1 \
