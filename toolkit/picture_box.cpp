@@ -47,6 +47,7 @@ PictureBox::PictureBox(Window* parent, const char* name, const Place& place, Rgb
   // device pixel wide and sharp.
   device_ratio_ = devicePixelRatioF();
   const QRect inner = InnerArea();
+  // The scale's pixels are the stored image's: device pixels.
   const QSize device_size = ToDevice(inner).size();
   // Until Scale is called the units are twips, as for the window itself.
   scale_ = {0.0,
@@ -60,7 +61,7 @@ PictureBox::PictureBox(Window* parent, const char* name, const Place& place, Rgb
 void PictureBox::EnsureImage() {
   // A surface that never draws never holds an image; one that does keeps it until it is deleted.
   if (!image_.isNull()) return;
-  image_ = QImage(ToDevice(InnerArea()).size(), QImage::Format_RGB32);
+  image_ = QImage(scale_.width, scale_.height, QImage::Format_RGB32);
   image_.fill(ToQColor(back_));
 }
 

@@ -26,13 +26,13 @@ void Shape::SetBackColour(RgbColor colour) {
 }
 
 void Shape::paintEvent(QPaintEvent*) {
-  if (look_.size() != size()) look_ = Drawn();
+  if (look_.size() != size()) look_ = Picture();
   // Drawn at the standard density and shown pixel for pixel, each one as a block on a denser
   // screen: the outline keeps its exact colour and stays even on every side.
   QPainter(this).drawImage(rect(), look_);
 }
 
-QImage Shape::Drawn() const {
+QImage Shape::Picture() const {
   QImage look(size(), QImage::Format_ARGB32_Premultiplied);
   look.fill(Qt::transparent);
   QPainter painter(&look);

@@ -26,7 +26,7 @@ class Shape : public QWidget {
 
  private:
   // The swatch at the standard density, outline included.
-  QImage Drawn() const;
+  QImage Picture() const;
 
   ShapeKind kind_;
   RgbColor back_;
