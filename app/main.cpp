@@ -2,9 +2,11 @@
 
 #include "colour_window/form1.h"
 #include "toolkit/application.h"
+#include "toolkit/desktop_session.h"
 
 // The program takes no arguments: none are read, and none reach the toolkit.
 int main() {
+  const toolkit::DesktopSession session;
   toolkit::DisplayProbe display;
   if (!display.Reached()) {
     std::fputs(

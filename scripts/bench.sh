@@ -17,23 +17,8 @@ repeats=${BENCH_REPEATS:-3}
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-scripts/install-deps.sh
-echo "bench.sh: building..." >&2
-if [ -n "${BENCH_BUILD_DIR:-}" ]; then
-  build=$BENCH_BUILD_DIR
-  if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/build.log" 2>&1
-  fi
-  built() { nice cmake --build "$build" -j 2; }
-else
-  build=build
-  built() { scripts/build.sh; }
-fi
-if ! built >>"$work/build.log" 2>&1; then
-  tail -n 30 "$work/build.log" >&2
-  echo "bench.sh: the build failed" >&2
-  exit 1
-fi
+build=${BENCH_BUILD_DIR:-build}
+scripts/build.sh --dir "$build"
 build=$(cd "$build" && pwd)
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 caveat=""

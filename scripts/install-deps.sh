@@ -1,27 +1,64 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running, testing and benchmarking need.
-# Idempotent: when every package is present it only asks dpkg and returns.
+# Installs the Debian packages that building, running, testing and benchmarking need, on anything
+# from a minimal Debian 12 base up. Idempotent: when every package is present it only asks dpkg.
+# A long install reports its progress; a failed one shows its errors and leaves its log in
+# install-deps.log at the project's root.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/progress.sh"
 
 packages=(
-  build-essential cmake ninja-build clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
-  xvfb xauth xdotool x11-utils imagemagick
-  desktop-file-utils libxml2-utils
+  # Building.
+  build-essential cmake ninja-build pkgconf clang-format
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  # Running: the X11 platform plugin and the faces the windows use.
+  qt6-qpa-plugins fonts-ipafont-gothic fonts-dejavu-core
+  # Testing: a private X server with real input and screenshots, and the installed files' checks.
+  xvfb xauth xdotool x11-utils imagemagick desktop-file-utils libxml2-utils procps
+  # A session bus launcher, so that the tests see it if the program ever lets one start.
+  dbus-x11
+  # Benchmarking: start-up watched through the X Damage extension.
   libx11-dev libxdamage-dev libxfixes-dev
-  fonts-ipafont-gothic fonts-dejavu-core
 )
 
+# One question to dpkg; a package it has never heard of is simply not listed.
+installed=" $({ dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
+  sed -n 's/^installed //p' | tr '\n' ' ') "
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  [[ $installed == *" $p "* ]] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || {
+    echo "install-deps.sh: these Debian packages are missing, and installing them needs root:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    exit 1
+  }
+  sudo=(sudo)
+fi
+log=$root/install-deps.log
+: >"$log"
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+
+echo "install-deps.sh: missing ${missing[*]}" >&2
+echo "install-deps.sh: reading the package lists" >&2
+if ! "${apt[@]}" update >>"$log" 2>&1; then
+  report_failure "install-deps.sh: reading the package lists" "$log"
+  exit 1
+fi
+count=$("${apt[@]}" install -s --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ' || true)
+echo "install-deps.sh: installing $count package(s), these and what they need; this takes a few minutes" >&2
+# apt reports its progress on the status descriptor, which alone reaches the pipe; everything
+# else goes to the log.
+if ! "${apt[@]}" -y -q -o APT::Status-Fd=3 install --no-install-recommends "${missing[@]}" \
+  3>&1 >>"$log" 2>&1 |
+  awk -F: '$1 == "dlstatus" { printf "%d\n", $3 / 2; fflush() }
+           $1 == "pmstatus" { printf "%d\n", 50 + $3 / 2; fflush() }' |
+  report_progress "install-deps.sh: downloading and installing"; then
+  report_failure "install-deps.sh: installing the packages" "$log"
+  exit 1
+fi
+echo "install-deps.sh: done" >&2

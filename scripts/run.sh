@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the program if needed and starts it. The build speaks only when it fails.
+# Installs what is missing, builds the program if needed and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build/CMakeCache.txt ] || echo "Building zumel for the first time; this takes a few minutes." >&2
-if ! scripts/build.sh >build.log 2>&1; then
-  tail -n 30 build.log >&2
-  echo "scripts/run.sh: the build failed; the whole log is in build.log" >&2
+scripts/build.sh
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: there is no desktop session here to show a window in. Start it from one, or on" \
+    "a virtual X server: xvfb-run -a scripts/run.sh" >&2
   exit 1
 fi
 exec build/app/zumel

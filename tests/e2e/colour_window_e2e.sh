@@ -30,7 +30,7 @@ readonly -a END_BUTTON_CENTRE=(512 488) END_BUTTON_SAMPLE=(478 478)
 readonly LABEL1="57x25+232+352" LABEL2="57x25+232+392" LABEL3="57x25+232+432"
 readonly CLOCK_LABEL="209x57+360+384"
 
-e2e_begin Xvfb xauth xdotool xwininfo xprop import convert compare setpriv timeout od
+e2e_begin Xvfb xauth xdotool xwininfo xprop import convert compare setpriv timeout od pgrep
 unsteady_rects=("$CLOCK_LABEL_RECT" "$END_BUTTON_RECT")
 
 # ---------------------------------------------------------------------------------------------
@@ -458,6 +458,42 @@ if [ -n "$awin" ]; then
   else
     fail "close: the close message is delivered"
   fi
+fi
+
+# ---------------------------------------------------------------------------------------------
+# Third run, as from a console or under xvfb-run: no runtime folder and no session bus. The run
+# must say nothing, start no bus of its own (the D-Bus library would launch one that outlives it)
+# and leave nothing in the temporary folder.
+
+# bus_processes: the ids of bus daemons and launchers started for this display.
+bus_processes() {
+  local pid
+  for pid in $(pgrep -x 'dbus-launch|dbus-daemon'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
+  done
+}
+
+if [ -f "$work/args.pid" ] && [ ! -f "$work/args.status" ]; then
+  kill -TERM "$(<"$work/args.pid")" 2>/dev/null
+  wait_exit args >/dev/null
+fi
+session_runtime=$XDG_RUNTIME_DIR
+mkdir -m 700 "$work/tmp"
+unset XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS
+export TMPDIR=$work/tmp
+open_window "no desktop session: " bare
+bwin=$opened
+export XDG_RUNTIME_DIR=$session_runtime
+unset TMPDIR
+if [ -n "$bwin" ]; then
+  "$send_close" "$bwin"
+  expect_exit "no desktop session: closing the window ends the program with status 0" bare
+  expect_quiet "no desktop session: nothing on stderr" bare
+  left=$(ls -A "$work/tmp")
+  judge "no desktop session: nothing left in the temporary folder" "${left:+left: $left}"
+  leftover=$(bus_processes)
+  judge "no desktop session: no bus process started for the display" \
+    "${leftover:+$(ps -o pid=,args= -p "${leftover//$'\n'/,}")}"
 fi
 
 finish

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+namespace toolkit {
+
+// What a desktop session gives every program, supplied when the program runs without one (as
+// root on a console, under xvfb-run), so that such a run prints nothing its user cannot act on
+// and leaves nothing behind:
+// - a private runtime folder when XDG_RUNTIME_DIR is unset, removed when the program ends; the
+//   toolkit would otherwise warn and leave a shared one in the temporary folder;
+// - the session bus looked for only where a session keeps it, in the runtime folder; the D-Bus
+//   library would otherwise launch a bus of its own that outlives the program.
+// Made before the toolkit starts; a session that has these is left as it is.
+class DesktopSession {
+ public:
+  DesktopSession();
+  ~DesktopSession();
+  DesktopSession(const DesktopSession&) = delete;
+  DesktopSession& operator=(const DesktopSession&) = delete;
+
+ private:
+  std::filesystem::path private_runtime_;
+};
+
+}  // namespace toolkit
