@@ -2,23 +2,11 @@
 #include <QLocale>
 
 #include "toolkit/clock.h"
+#include "toolkit/time_format.h"
 
 namespace toolkit {
 
 namespace {
-
-// The locale's long time format with its time-zone field taken out.
-QString TimeWithSecondsFormat(const QLocale& locale) {
-  const QString long_format = locale.timeFormat(QLocale::LongFormat);
-  QString format;
-  bool quoted = false;
-  for (const QChar c : long_format) {
-    if (c == u'\'') quoted = !quoted;
-    if (!quoted && c == u't') continue;
-    format += c;
-  }
-  return format.simplified();
-}
 
 class SystemClockImpl : public Clock {
  public:
