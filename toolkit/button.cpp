@@ -1,9 +1,10 @@
 #include "toolkit/button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include "toolkit/colours.h"
+#include "toolkit/focus_frame.h"
 #include "toolkit/window.h"
 
 namespace toolkit {
@@ -23,20 +24,28 @@ void Button::SetBackColour(RgbColor colour) {
   update();
 }
 
+void Button::keyPressEvent(QKeyEvent* event) {
+  // Space presses a focused button on its own; Enter and Return press it too.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter) {
+    QAbstractButton::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->isAutoRepeat()) click();
+}
+
 void Button::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRect outer = rect();
-  painter.fillRect(outer, ToQColor(back_));
+  const QRect r = rect();
+  painter.fillRect(r, ToQColor(back_));
 
-  // A raised bevel that sinks while the button is held down.
+  // A raised bevel on the button's outermost pixels that sinks while the button is held down.
   const bool down = isDown();
-  const QColor light = down ? Qt::black : Qt::white;
-  const QColor dark = down ? Qt::white : Qt::black;
-  const QRect r = outer.adjusted(0, 0, -1, -1);
-  painter.setPen(light);
+  painter.setPen(down ? Qt::black : Qt::white);
   painter.drawLine(r.topLeft(), r.topRight());
   painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(dark);
+  painter.setPen(down ? Qt::white : Qt::black);
   painter.drawLine(r.bottomLeft(), r.bottomRight());
   painter.drawLine(r.topRight(), r.bottomRight());
   painter.setPen(ToQColor(kFrameColour));
@@ -48,17 +57,11 @@ void Button::paintEvent(QPaintEvent*) {
     painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
   }
 
-  const QRect text_area = down ? outer.translated(1, 1) : outer;
+  const QRect text_area = down ? r.translated(1, 1) : r;
   painter.setPen(palette().color(QPalette::ButtonText));
   painter.drawText(text_area, Qt::AlignCenter, text());
 
-  if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = outer.adjusted(4, 4, -4, -4);
-    option.backgroundColor = ToQColor(back_);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-  }
+  if (hasFocus()) DrawFocusFrame(painter, r.adjusted(4, 4, -4, -4));
 }
 
 }  // namespace toolkit

@@ -9,8 +9,9 @@ namespace toolkit {
 
 class Window;
 
-// A push button that paints its own back colour, so a colour set on it shows exactly.
-// Its click is QAbstractButton::clicked.
+// A push button that paints its own back colour, so a colour set on it shows exactly on every
+// pixel of its face, focused, held down or not. Space, Enter and Return press it when it has the
+// focus. Its click is QAbstractButton::clicked.
 class Button : public QAbstractButton {
  public:
   Button(Window* parent, const char* name, const QString& caption, const Place& place);
@@ -18,6 +19,7 @@ class Button : public QAbstractButton {
   void SetBackColour(RgbColor colour);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <memory>
 
@@ -18,6 +19,8 @@ class Clock {
   virtual QString NowText() const = 0;
 };
 
-std::unique_ptr<Clock> SystemClock();
+// The system clock, with dates and times in the forms of `locale`. The date and the time each
+// keep their inner spaces as no-break spaces, so a label breaks the text only between the two.
+std::unique_ptr<Clock> SystemClock(const QLocale& locale = QLocale::system());
 
 }  // namespace toolkit

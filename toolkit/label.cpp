@@ -7,11 +7,29 @@
 
 namespace toolkit {
 
+namespace {
+
+// The caption's lines: on each, as many of its space-separated words as fit `width`.
+QStringList LinesAtSpaces(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  for (const QString& word : text.split(u' ')) {
+    const QString longer = lines.isEmpty() ? QString() : lines.last() + u' ' + word;
+    if (!lines.isEmpty() && metrics.horizontalAdvance(longer) <= width) {
+      lines.last() = longer;
+    } else {
+      lines << word;
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
 Label::Label(Window* parent, const char* name, const QString& caption, const Place& place)
     : QLabel(caption, parent) {
   setObjectName(QString::fromLatin1(name));
   setGeometry(place.ToPixels());
-  setWordWrap(true);
+  setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -33,10 +51,15 @@ void Label::SetBorder(bool single) {
   update();
 }
 
-void Label::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (!border_) return;
+void Label::paintEvent(QPaintEvent*) {
+  // Qt's own word wrap also breaks between ideographs, inside a Japanese time for one; the lines
+  // are made here instead.
   QPainter painter(this);
+  const QRect area = contentsRect();
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(area, int(alignment()),
+                   LinesAtSpaces(text(), fontMetrics(), area.width()).join(u'\n'));
+  if (!border_) return;
   painter.setPen(ToQColor(kFrameColour));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -10,7 +10,8 @@ namespace toolkit {
 class Window;
 
 // A caption with its own back and text colours and an optional one-pixel border. Text wider
-// than the label wraps at word boundaries.
+// than the label breaks into lines at ordinary spaces only, never inside a word, whatever its
+// script: a caption keeps a part whole by joining it with no-break spaces.
 class Label : public QLabel {
  public:
   Label(Window* parent, const char* name, const QString& caption, const Place& place);

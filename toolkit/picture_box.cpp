@@ -6,6 +6,7 @@
 
 #include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
+#include "toolkit/focus_frame.h"
 #include "toolkit/window.h"
 
 namespace toolkit {
@@ -144,6 +145,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   // border and nothing of the inner area.
   painter.setClipRegion(QRegion(rect()).subtracted(inner));
   painter.fillRect(rect(), ToQColor(kFrameColour));
+  // Focus shows on the frame alone: the inner area keeps the colours drawn on it.
+  if (hasFocus()) DrawFocusFrame(painter, rect());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -21,7 +21,7 @@ enum ShiftState { kShiftKey = 1, kControlKey = 2, kAltKey = 4 };
 
 // A bordered drawing surface with its own user coordinates. Everything drawn goes into a stored
 // image, at the screen's device resolution, that survives repaints until the next Cls or change
-// of back colour.
+// of back colour. Its frame turns dotted while it holds the keyboard focus.
 class PictureBox : public QWidget {
   Q_OBJECT
 

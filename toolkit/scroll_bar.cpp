@@ -1,10 +1,12 @@
 #include "toolkit/scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
+#include "toolkit/focus_frame.h"
 #include "toolkit/window.h"
 
 namespace toolkit {
@@ -19,6 +21,8 @@ ScrollBar::ScrollBar(Window* parent, const char* name, Qt::Orientation orientati
   setPageStep(range.large_step);
   setValue(range.value);
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleDescription(
+      QStringLiteral("Drag the thumb with Shift held to move it one step per pixel."));
   // A drag moves the thumb through actionTriggered(SliderMove) and then changes the value; the
   // wheel uses SliderMove too, but never with the thumb held down.
   connect(this, &QAbstractSlider::actionTriggered, this,
@@ -61,6 +65,43 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+void ScrollBar::mousePressEvent(QMouseEvent* event) {
+  fine_drag_.reset();
+  pointer_along_ = AlongBar(*event);
+  QScrollBar::mousePressEvent(event);
+  StartFineStepsIfAsked(*event);
+}
+
+void ScrollBar::mouseMoveEvent(QMouseEvent* event) {
+  // Shift seen first on this move: the pixels since the last one are already fine steps.
+  StartFineStepsIfAsked(*event);
+  pointer_along_ = AlongBar(*event);
+  if (!fine_drag_) {
+    QScrollBar::mouseMoveEvent(event);
+    return;
+  }
+  const qint64 moved = qint64(pointer_along_ - fine_drag_->pointer) * singleStep();
+  // The same call a plain drag makes, so the value arrives the same way and Scroll fires alike.
+  setSliderPosition(int(std::clamp<qint64>(fine_drag_->position + moved, minimum(), maximum())));
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+  QScrollBar::mouseReleaseEvent(event);
+  if (!isSliderDown()) fine_drag_.reset();
+}
+
+void ScrollBar::StartFineStepsIfAsked(const QMouseEvent& event) {
+  if (fine_drag_ || !isSliderDown() || !(event.modifiers() & Qt::ShiftModifier)) return;
+  fine_drag_ = FineDrag{pointer_along_, sliderPosition()};
+}
+
+int ScrollBar::AlongBar(const QMouseEvent& event) const {
+  const QPoint at = event.position().toPoint();
+  if (orientation() == Qt::Vertical) return at.y();
+  // A horizontal bar runs from right to left in a right-to-left layout.
+  return isRightToLeft() ? -at.x() : at.x();
+}
+
 void ScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
   if (!hasFocus()) return;
@@ -68,13 +109,11 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
   // they are.
   QStyleOptionSlider slider;
   initStyleOption(&slider);
-  QStyleOptionFocusRect focus;
-  focus.initFrom(this);
-  focus.rect = style()
-                   ->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
-                   .adjusted(2, 2, -2, -2);
   QPainter painter(this);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  DrawFocusFrame(
+      painter, style()
+                   ->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
+                   .adjusted(2, 2, -2, -2));
 }
 
 }  // namespace toolkit

@@ -8,28 +8,35 @@ namespace toolkit {
 
 namespace {
 
+// The text with its spaces made no-break spaces.
+QString Unbroken(QString text) {
+  return text.replace(u' ', QChar::Nbsp);
+}
+
 class SystemClockImpl : public Clock {
  public:
+  explicit SystemClockImpl(const QLocale& locale) : locale_(locale) {}
+
   float SecondsSinceMidnight() const override {
     return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
   }
 
   QString NowText() const override {
     const QDateTime now = QDateTime::currentDateTime();
-    return locale_.toString(now.date(), date_format_) + u' ' +
-           locale_.toString(now.time(), time_format_);
+    return Unbroken(locale_.toString(now.date(), date_format_)) + u' ' +
+           Unbroken(locale_.toString(now.time(), time_format_));
   }
 
  private:
-  const QLocale locale_ = QLocale::system();
+  const QLocale locale_;
   const QString date_format_ = locale_.dateFormat(QLocale::ShortFormat);
   const QString time_format_ = TimeWithSecondsFormat(locale_);
 };
 
 }  // namespace
 
-std::unique_ptr<Clock> SystemClock() {
-  return std::make_unique<SystemClockImpl>();
+std::unique_ptr<Clock> SystemClock(const QLocale& locale) {
+  return std::make_unique<SystemClockImpl>(locale);
 }
 
 }  // namespace toolkit

@@ -340,6 +340,43 @@ if [ -n "$win" ] && [ -n "$initial" ]; then
   fi
 fi
 
+# --- Shift held through a drag moves a bar one level per pixel, so a level a plain drag skips is
+# one drag away: from where red stands, (200 - red) pixels give exactly 200, then 72 back give 128.
+# fine_drag X Y DX: Shift is held from before the press until after the release.
+fine_drag() {
+  local x=$1 y=$2 dx=$3
+  xdotool mousemove --window "$win" "$x" "$y" keydown shift mousedown 1 \
+    mousemove --window "$win" $((x + dx / 3)) "$y" \
+    mousemove --window "$win" $((x + 2 * dx / 3)) "$y" \
+    mousemove --window "$win" $((x + dx)) "$y" mouseup 1 keyup shift \
+    mousemove "$PARK_X" "$PARK_Y"
+}
+if [ -n "$win" ] && [ -n "$initial" ]; then
+  read -r rl rt rlen rthick <<<"${RED_BAR[*]}"
+  for target in 200 128; do
+    read -r red green blue <<<"$mixed"
+    centre=$(thumb_centre "$before" "${RED_BAR[@]}" horizontal)
+    if [ -z "$centre" ]; then
+      fail "Shift drag of red to $target" "no thumb found on the red bar"
+      continue
+    fi
+    after="$work/fine-$target.png"
+    fine_drag "$centre" $((rt + rthick / 2)) $((target - red))
+    wait_colour_change "$win" "$after" "${SHAPE1_CENTRE[@]}" "$mixed"
+    got=$(rgb "$after" "${SHAPE1_CENTRE[@]}")
+    square=$(rgb "$after" "${SHAPE2_CENTRE[@]}")
+    if [ "$got" = "$target $green $blue" ] &&
+      [ "$square" = "$((255 - target)) $((255 - green)) $((255 - blue))" ]; then
+      pass "Shift drag of red by $((target - red)) pixels from $red: exactly $target (RGB($got))"
+    else
+      fail "Shift drag of red by $((target - red)) pixels from $red gives exactly $target" \
+        "round RGB($got), square RGB($square)"
+    fi
+    mixed=$got
+    before=$after
+  done
+fi
+
 # --- The size bar draws a disc of the mixed colour on the complementary background, centred
 # and round; a second drag redraws it from a cleared surface.
 # disc FILE: prints "LEFT RIGHT TOP BOTTOM" of the fill colour's runs through the centre.

@@ -254,14 +254,15 @@ if [ -n "$scaling" ]; then
     else
       fail "the surface opens blank in its back colour RGB(255,224,192)" "colours inside the frame: $got"
     fi
+    # The surface holds the focus on opening: its frame is dotted black on grey.
     frame_faults=""
     for side in "${FRAME_W}x1+${FRAME_LEFT}+${FRAME_TOP}" \
       "${FRAME_W}x1+${FRAME_LEFT}+$((FRAME_TOP + FRAME_H - 1))" \
       "1x${FRAME_H}+${FRAME_LEFT}+${FRAME_TOP}" "1x${FRAME_H}+$((FRAME_LEFT + FRAME_W - 1))+${FRAME_TOP}"; do
       got=$(colours "$work/blank.png" "$side")
-      [ "$got" = "$FRAME_HEX " ] || frame_faults+=" $side: $got;"
+      [ "$got" = "#000000 $FRAME_HEX " ] || frame_faults+=" $side: $got;"
     done
-    judge "the surface has a one-pixel grey frame all round" "$frame_faults"
+    judge "the surface has a one-pixel grey frame all round, dotted black for the focus" "$frame_faults"
 
     # --- Plot draws the three points of the load step.
     click "$scaling" "${PLOT_BUTTON[@]}"

@@ -1,8 +1,11 @@
 // The clock: each tick shows the time of day in Label5 and steps the End button's colour.
 
+#include <QFontMetrics>
+#include <QLocale>
 #include <QTest>
 
 #include "tests/widget/colour_window_harness.h"
+#include "toolkit/clock.h"
 
 using harness::HasPixel;
 using harness::OnScreenPixel;
@@ -15,6 +18,32 @@ const QPoint kButtonBack(3, 16);  // inside the End button's bevel, clear of its
 const QPoint kLabelBack(3, 55);   // Label5's bottom-left, below two lines of text
 const QColor kClockBack = Rgb(255, 0, 0);
 const QColor kClockInk = Rgb(255, 255, 255);
+const QChar kNoBreak = QChar::Nbsp;
+
+// The lines of text a label shows, as the first and last column of each band of rows with ink
+// (anything but the back colour) inside its one-pixel border.
+QList<std::pair<int, int>> InkLines(const QImage& shot, const QColor& back) {
+  QList<std::pair<int, int>> lines;
+  bool in_line = false;
+  for (int y = 1; y < shot.height() - 1; ++y) {
+    int first = -1;
+    int last = -1;
+    for (int x = 1; x < shot.width() - 1; ++x) {
+      if (shot.pixelColor(x, y) == back) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first < 0) {
+      in_line = false;
+    } else if (!in_line) {
+      lines << std::pair{first, last};
+      in_line = true;
+    } else {
+      lines.last() = {qMin(lines.last().first, first), qMax(lines.last().second, last)};
+    }
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -61,6 +90,74 @@ class ClockTest : public QObject {
     QCOMPARE(harness::Await([&] { return OnScreenPixel(button_, kButtonBack); }, button), button);
     QCOMPARE(OnScreenPixel(label_, kLabelBack), kClockBack);
     QVERIFY(HasPixel(Shot(label_), kClockInk));
+  }
+
+  // Date and time too wide for one line break between the two and nowhere else: not between
+  // ideographs, not at a no-break space. A text that fits stays on one line.
+  void captionBreaksOnlyBetweenDateAndTime_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("Japanese") << "2024/01/13" << QStringLiteral("13時47分23秒") << 2;
+    QTest::newRow("Chinese") << "2024/1/13" << QStringLiteral("下午1時47分23秒") << 2;
+    QTest::newRow("twelve-hour time") << "12/31/2024" << QString("11:47:23%1PM").arg(kNoBreak) << 2;
+    QTest::newRow("date with spaces")
+        << QString("2024.%1 01.%1 13.").arg(kNoBreak) << "13:47:23" << 2;
+    QTest::newRow("fits on one line") << "1/2/24"
+                                      << "0:00:03" << 1;
+  }
+
+  void captionBreaksOnlyBetweenDateAndTime() {
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(int, lines);
+    window_.clock() = {3.0f, date + u' ' + time};
+    window_.Tick();
+
+    const QList<std::pair<int, int>> ink = InkLines(Shot(label_), kClockBack);
+    QCOMPARE(ink.size(), lines);
+    // Each line as wide as its text, to within the glyphs' side bearings.
+    const QFontMetrics metrics(label_->font());
+    const QStringList texts =
+        lines == 1 ? QStringList{date + u' ' + time} : QStringList{date, time};
+    for (int line = 0; line < lines; ++line) {
+      const int width = ink[line].second - ink[line].first + 1;
+      const int advance = metrics.horizontalAdvance(texts[line]);
+      QVERIFY2(qAbs(width - advance) <= 4,
+               qPrintable(QStringLiteral("line %1 is %2 pixels wide; \"%3\" takes %4")
+                              .arg(line + 1)
+                              .arg(width)
+                              .arg(texts[line])
+                              .arg(advance)));
+    }
+  }
+
+  // The system clock's text has one ordinary space, between the locale's short date and its
+  // time; spaces inside either are no-break spaces, so a label keeps each whole.
+  void systemClockKeepsDateAndTimeWhole_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("inner_spaces");  // whether the locale's forms have spaces of their own
+    QTest::newRow("English, United States") << "en_US" << true;
+    QTest::newRow("Hungarian") << "hu_HU" << true;
+    QTest::newRow("Korean") << "ko_KR" << true;
+    QTest::newRow("Japanese") << "ja_JP" << false;
+    QTest::newRow("German") << "de_DE" << false;
+  }
+
+  void systemClockKeepsDateAndTimeWhole() {
+    QFETCH(QString, locale);
+    QFETCH(bool, inner_spaces);
+    const QLocale forms(locale);
+    const QString date_before = forms.toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString text = toolkit::SystemClock(forms)->NowText();
+    const QString date_after = forms.toString(QDate::currentDate(), QLocale::ShortFormat);
+
+    const QStringList parts = text.split(u' ');
+    QCOMPARE(parts.size(), 2);
+    const QString date = QString(parts[0]).replace(kNoBreak, u' ');
+    QVERIFY2(date == date_before || date == date_after, qPrintable(text));
+    const QString time = QString(parts[1]).replace(kNoBreak, u' ');
+    QCOMPARE(date.contains(u' ') || time.contains(u' '), inner_spaces);
   }
 
   // Every tick reads the clock afresh.

@@ -79,19 +79,24 @@ class ScalingLayoutTest : public QObject {
     QCOMPARE(harness::FocusWalk(stops.size()), round_and_back);
   }
 
-  // A grey one-pixel frame round a blank inner area of 271 x 247 pixels: nothing drawn yet.
+  // A grey one-pixel frame round a blank inner area of 271 x 247 pixels: nothing drawn yet. The
+  // surface holds the focus on opening, so every other pixel of its frame is a black dot.
   void surfaceOpensBlank() {
     QWidget* surface = window_.Surface();
+    QVERIFY(surface->hasFocus());
     const QImage shot = Shot(surface);
     QCOMPARE(shot.size(), harness::kInnerSize + QSize(2, 2));
     const QRect outer = shot.rect();
+    const auto frame = [](int x, int y) {
+      return (x + y) % 2 == 1 ? harness::kInk : harness::kFrame;
+    };
     for (int x = 0; x < outer.width(); ++x) {
-      QCOMPARE(shot.pixelColor(x, 0), harness::kFrame);
-      QCOMPARE(shot.pixelColor(x, outer.bottom()), harness::kFrame);
+      QCOMPARE(shot.pixelColor(x, 0), frame(x, 0));
+      QCOMPARE(shot.pixelColor(x, outer.bottom()), frame(x, outer.bottom()));
     }
     for (int y = 0; y < outer.height(); ++y) {
-      QCOMPARE(shot.pixelColor(0, y), harness::kFrame);
-      QCOMPARE(shot.pixelColor(outer.right(), y), harness::kFrame);
+      QCOMPARE(shot.pixelColor(0, y), frame(0, y));
+      QCOMPARE(shot.pixelColor(outer.right(), y), frame(outer.right(), y));
     }
     const harness::SurfaceReading reading = window_.Read();
     QCOMPARE(reading.rings, QList<QPoint>{});

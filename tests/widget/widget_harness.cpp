@@ -1,6 +1,7 @@
 #include "tests/widget/widget_harness.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
@@ -129,6 +130,22 @@ int DragSlack(const QScrollBar* bar) {
   const int travel = std::max(1, ThumbTravel(bar));
   const int range = bar->maximum() - bar->minimum();
   return (range + travel - 1) / travel;
+}
+
+void DragThumbAlong(QScrollBar* bar, const QList<DragLeg>& legs) {
+  const QPoint step = bar->orientation() == Qt::Horizontal ? QPoint(1, 0) : QPoint(0, 1);
+  QPoint at = PartRect(bar, QStyle::SC_ScrollBarSlider).center();
+  QTest::mousePress(bar, Qt::LeftButton, legs.isEmpty() ? Qt::NoModifier : legs.first().keys, at);
+  for (const DragLeg& leg : legs) {
+    for (int i = 0; i < qAbs(leg.pixels); ++i) {
+      at += leg.pixels > 0 ? step : -step;
+      // QTest::mouseMove holds no keys; a move with the button and keys held is sent as X does.
+      QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                       leg.keys);
+      QApplication::sendEvent(bar, &move);
+    }
+  }
+  QTest::mouseRelease(bar, Qt::LeftButton, legs.isEmpty() ? Qt::NoModifier : legs.last().keys, at);
 }
 
 void ClickPart(QScrollBar* bar, QStyle::SubControl part) {

@@ -52,6 +52,16 @@ void DragThumbBy(QScrollBar* bar, QPoint offset);
 int DragThumbTo(QScrollBar* bar, int value);
 int DragSlack(const QScrollBar* bar);
 
+// One stretch of a thumb drag: the pointer's travel along the bar, in pixels toward its maximum
+// (negative toward its minimum), with the keys held during it.
+struct DragLeg {
+  int pixels = 0;
+  Qt::KeyboardModifiers keys;
+};
+// Presses the left button in the middle of the thumb with the first leg's keys held, moves the
+// pointer through the legs one pixel at a time, and releases at the end with the last leg's keys.
+void DragThumbAlong(QScrollBar* bar, const QList<DragLeg>& legs);
+
 // A plain left click in the middle of a bar's part.
 void ClickPart(QScrollBar* bar, QStyle::SubControl part);
 // Wheel notches over the widget; negative turns toward the user.

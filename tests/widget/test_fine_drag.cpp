@@ -1,0 +1,209 @@
+// Fine thumb drags: once Shift is held during a drag, the thumb moves one small step per pixel,
+// so every value of every bar is one drag away, and the windows take it as they take any drag.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "tests/widget/colour_window_harness.h"
+#include "tests/widget/scaling_window_harness.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/timer.h"
+
+using harness::DragLeg;
+using harness::DragThumbAlong;
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers kNoKeys = Qt::NoModifier;
+
+// What a bar's Scroll events carried: the value in place at each, and whether the thumb was held
+// down at every one.
+struct ScrollLog {
+  QList<int> values;
+  bool all_held = true;
+};
+
+// Records every Scroll of `bar` into `log` for as long as `owner` lives.
+void Record(QScrollBar* bar, ScrollLog& log, QObject* owner) {
+  auto* toolkit_bar = qobject_cast<toolkit::ScrollBar*>(bar);
+  QVERIFY(toolkit_bar);
+  QObject::connect(toolkit_bar, &toolkit::ScrollBar::Scroll, owner, [toolkit_bar, &log] {
+    log.values << toolkit_bar->Value();
+    log.all_held = log.all_held && toolkit_bar->isSliderDown();
+  });
+}
+
+// The values a bar passes through from `start`, one small step per pixel, stopping at its ends.
+QList<int> OneStepPerPixel(const QScrollBar* bar, int start, int pixels) {
+  QList<int> values;
+  for (int i = 1; i <= qAbs(pixels); ++i) {
+    const int value =
+        qBound(bar->minimum(), start + (pixels > 0 ? i : -i) * bar->singleStep(), bar->maximum());
+    if (values.isEmpty() ? value != start : value != values.last()) values << value;
+  }
+  return values;
+}
+
+}  // namespace
+
+class FineDragTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    colour_.Close();
+    scaling_.Close();
+  }
+
+  // Each pixel of a drag with Shift held gives the next value, from the press on; the window's
+  // own handler takes each one.
+  void shiftDragVisitsEveryValue_data() {
+    QTest::addColumn<bool>("scaling");  // the scaling window's bar, or else the colour window's
+    QTest::addColumn<QByteArray>("bar");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QByteArray>("label");  // where the colour window shows the value
+    QTest::newRow("red from 0 to 200")
+        << false << QByteArray("HScroll1") << 0 << 200 << 200 << QByteArray("Label1");
+    QTest::newRow("green to 128") << false << QByteArray("HScroll2") << 0 << 128 << 128
+                                  << QByteArray("Label2");
+    QTest::newRow("blue one below its maximum")
+        << false << QByteArray("HScroll3") << 255 << -1 << 254 << QByteArray("Label3");
+    QTest::newRow("red stops at its maximum")
+        << false << QByteArray("HScroll1") << 250 << 20 << 255 << QByteArray("Label1");
+    QTest::newRow("size from 50 up to 37")
+        << false << QByteArray("VScroll1") << 50 << -13 << 37 << QByteArray("Label4");
+    QTest::newRow("size from 1 down to 100")
+        << false << QByteArray("VScroll1") << 1 << 99 << 100 << QByteArray("Label4");
+    QTest::newRow("period from 500 back to 100")
+        << true << QByteArray("HScroll1") << 500 << -40 << 100 << QByteArray();
+    QTest::newRow("period stops at 10")
+        << true << QByteArray("HScroll1") << 500 << -60 << 10 << QByteArray();
+  }
+
+  void shiftDragVisitsEveryValue() {
+    QFETCH(bool, scaling);
+    QFETCH(QByteArray, bar);
+    QFETCH(int, start);
+    QFETCH(int, pixels);
+    QFETCH(int, expected);
+    QFETCH(QByteArray, label);
+    QVERIFY(scaling ? scaling_.Open() : colour_.Open());
+    QScrollBar* scroll_bar = scaling ? scaling_.Bar() : colour_.Bar(bar.constData());
+    QVERIFY(scroll_bar);
+    scroll_bar->setValue(start);
+    ScrollLog log;
+    Record(scroll_bar, log, this);
+
+    DragThumbAlong(scroll_bar, {{pixels, kShift}});
+
+    QCOMPARE(scroll_bar->value(), expected);
+    QCOMPARE(log.values, OneStepPerPixel(scroll_bar, start, pixels));
+    QVERIFY(log.all_held);
+    if (scaling) {
+      // The period reached is the one the next Move runs at.
+      scaling_.Press(harness::kMove);
+      QCOMPARE(scaling_.Timer()->Interval(), expected);
+    } else {
+      QCOMPARE(colour_.Control(label.constData())->property("text").toString(),
+               QString::number(expected));
+    }
+  }
+
+  // Shift pressed in the middle of a plain drag turns the rest of it to fine steps from where the
+  // thumb stands, even after Shift is let go; the next plain drag follows the pointer again.
+  void shiftMidDragContinuesFromTheThumb() {
+    QVERIFY(colour_.Open());
+    QScrollBar* red = colour_.Bar("HScroll1");
+    QVERIFY(red);
+    DragThumbAlong(red, {{12, kNoKeys}});
+    const int plain = red->value();
+    QVERIFY2(plain > 24, "a plain drag pixel is worth several values");
+
+    red->setValue(0);
+    DragThumbAlong(red, {{12, kNoKeys}, {7, kShift}, {5, kNoKeys}});
+    QCOMPARE(red->value(), plain + 12);
+    QCOMPARE(colour_.Control("Label1")->property("text").toString(), QString::number(plain + 12));
+    QCOMPARE(harness::Await(
+                 [&] {
+                   return harness::OnScreenPixel(colour_.Control("Shape1"), {24, 24});
+                 },
+                 harness::Rgb(plain + 12, 0, 0)),
+             harness::Rgb(plain + 12, 0, 0));
+
+    red->setValue(0);
+    DragThumbAlong(red, {{12, kNoKeys}});
+    QCOMPARE(red->value(), plain);
+  }
+
+  // Shift keeps its meaning everywhere else on a bar: each of these moves the bar as it moves a
+  // plain Qt scroll bar of the same size and steps, and takes no value.
+  void shiftElsewhereAsInQt_data() {
+    QTest::addColumn<int>("gesture");
+    QTest::newRow("Shift-click on the track") << 0;
+    QTest::newRow("Shift-click on an arrow") << 1;
+    QTest::newRow("Shift with the wheel") << 2;
+  }
+
+  void shiftElsewhereAsInQt() {
+    QFETCH(int, gesture);
+    QVERIFY(colour_.Open());
+    QScrollBar* green = colour_.Bar("HScroll2");
+    QVERIFY(green);
+    QScrollBar plain(green->orientation());
+    plain.resize(green->size());
+    plain.setRange(green->minimum(), green->maximum());
+    plain.setSingleStep(green->singleStep());
+    plain.setPageStep(green->pageStep());
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    ScrollLog log;
+    Record(green, log, this);
+
+    for (QScrollBar* bar : {green, &plain}) {
+      bar->setValue(100);
+      switch (gesture) {
+        case 0:
+          QTest::mouseClick(bar, Qt::LeftButton, kShift,
+                            harness::PartRect(bar, QStyle::SC_ScrollBarAddPage).center());
+          break;
+        case 1:
+          QTest::mouseClick(bar, Qt::LeftButton, kShift,
+                            harness::PartRect(bar, QStyle::SC_ScrollBarAddLine).center());
+          break;
+        default: {
+          const QPointF at = bar->rect().center();
+          QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                            kShift, Qt::NoScrollPhase, false);
+          QApplication::sendEvent(bar, &wheel);
+        }
+      }
+    }
+    QVERIFY(plain.value() != 100);
+    QCOMPARE(green->value(), plain.value());
+    QVERIFY(log.values.isEmpty());
+  }
+
+  // A screen reader finds the gesture in every bar's description.
+  void describedToScreenReaders() {
+    QVERIFY(colour_.Open());
+    QVERIFY(scaling_.Open());
+    for (QScrollBar* bar : {colour_.Bar("HScroll1"), colour_.Bar("HScroll2"),
+                            colour_.Bar("HScroll3"), colour_.Bar("VScroll1"), scaling_.Bar()}) {
+      QAccessibleInterface* said = QAccessible::queryAccessibleInterface(bar);
+      QVERIFY(said);
+      QVERIFY(said->text(QAccessible::Description).contains(QStringLiteral("Shift")));
+    }
+  }
+
+ private:
+  harness::ColourWindow colour_;
+  harness::ScalingWindow scaling_;
+};
+
+QTEST_MAIN(FineDragTest)
+#include "test_fine_drag.moc"
