@@ -218,6 +218,15 @@ expect_walking() {
   pass "${prefix}the first ring walks along y = 5 sin x (step $first, then step $step), the others stay"
 }
 
+# drag_period WINDOW SHOT X: drags the period bar's thumb, found on the screenshot SHOT, to X
+# along the bar; fails when SHOT shows no thumb.
+drag_period() {
+  local thumb bar_y=$((PERIOD_BAR[1] + PERIOD_BAR[3] / 2))
+  thumb=$(thumb_centre "$2" "${PERIOD_BAR[@]}" horizontal)
+  [ -n "$thumb" ] || return 1
+  drag "$1" "$thumb" "$bar_y" "$3" "$bar_y"
+}
+
 # open_scaling_window PREFIX NAME COLOUR_WINDOW: clicks "Form2" and reports whether a second
 # window opens; sets scaling to its id, or to nothing.
 open_scaling_window() {
@@ -304,16 +313,20 @@ if [ -n "$plotted" ]; then
 fi
 
 # --- Move walks the first point along y = 5 sin x, at once and then on a timer; Pause stops it.
+# The period is dragged to the bar's middle first, about 1.5 s: at the first 100 ms the ring
+# walks off the surface within seconds, sooner than a loaded machine may take the screenshots
+# that come before Pause.
 if [ -n "$plotted" ]; then
+  drag_period "$scaling" "$work/shrunk.png" $((PERIOD_BAR[0] + PERIOD_BAR[2] / 2))
   click "$scaling" "${MOVE_BUTTON[@]}"
   if expect_walking "Move: " "$scaling" move "$figure" 0; then
     # Stopped means settled with the first ring still on the surface (a ring walked off it also
-    # leaves the picture still), and unchanged a second later, when a running timer would have
-    # stepped several times.
+    # leaves the picture still), and unchanged four seconds later, when a running timer would
+    # have stepped at least twice.
     click "$scaling" "${PAUSE_BUTTON[@]}"
     paused_step=""
     if shoot "$scaling" "$work/paused-1.png"; then
-      sleep 1
+      sleep 4
       import -window "$scaling" "$work/paused-2.png"
       paused_step=$(walk_step "$(rings "$work/paused-1.png")" "$figure")
       if [ -z "$paused_step" ] || ((paused_step < step)); then
@@ -323,7 +336,7 @@ if [ -n "$plotted" ]; then
         fail "Pause: nothing changes any more" "see paused-1.png, paused-2.png"
         paused_step=""
       else
-        pass "Pause: the first ring stops on its walk (step $paused_step); a second later nothing has changed"
+        pass "Pause: the first ring stops on its walk (step $paused_step); four seconds later nothing has changed"
       fi
     else
       fail "Pause: the animation stops" "the window never settled"
@@ -383,6 +396,8 @@ if [ -n "$scaling" ]; then
   expect_rings "colour window closed: a left click at $cx,$cy enlarges the figure about it" \
     "$work/alone-enlarged.png" "$figure" 0
 
+  # Slowed as in the first run, so that the first ring is still on the surface at Pause.
+  drag_period "$scaling" "$work/alone-enlarged.png" $((PERIOD_BAR[0] + PERIOD_BAR[2] / 2))
   click "$scaling" "${MOVE_BUTTON[@]}"
   expect_walking "colour window closed: Move: " "$scaling" alone-move "$figure" 0
 
@@ -391,10 +406,8 @@ if [ -n "$scaling" ]; then
   click "$scaling" "${PAUSE_BUTTON[@]}"
   shoot "$scaling" "$work/alone-paused.png"
   before=$(walk_step "$(rings "$work/alone-paused.png")" "$figure")
-  thumb=$(thumb_centre "$work/alone-paused.png" "${PERIOD_BAR[@]}" horizontal)
-  if [ -n "$before" ] && [ -n "$thumb" ]; then
-    bar_y=$((PERIOD_BAR[1] + PERIOD_BAR[3] / 2))
-    drag "$scaling" "$thumb" "$bar_y" $((PERIOD_BAR[0] + PERIOD_BAR[2] + 40)) "$bar_y"
+  if [ -n "$before" ] &&
+    drag_period "$scaling" "$work/alone-paused.png" $((PERIOD_BAR[0] + PERIOD_BAR[2] + 40)); then
     xdotool mousemove --window "$scaling" "${MOVE_BUTTON[@]}" click 1 \
       mousemove --window "$scaling" "${PAUSE_BUTTON[@]}" click 1
     park
@@ -408,7 +421,7 @@ if [ -n "$scaling" ]; then
     fi
   else
     fail "colour window closed: Pause stops the walk with the first ring on it, and the period bar shows a thumb" \
-      "step ${before:-off the walk}, thumb ${thumb:-not found}"
+      "step ${before:-off the walk}; see alone-paused.png"
   fi
   click "$scaling" "${MOVE_BUTTON[@]}"
 
