@@ -10,6 +10,7 @@ packages=(
   desktop-file-utils libxml2-utils
   libx11-dev libxdamage-dev libxfixes-dev
   fonts-ipafont-gothic fonts-dejavu-core
+  dpkg-dev lintian devscripts appstream man-db
 )
 
 missing=()
