@@ -26,7 +26,8 @@ trap 'rm -rf "$work"' EXIT
 # ---------------------------------------------------------------------------------------------
 # The package and its control fields.
 
-readonly deb=$work/zumel_${version}_$(dpkg --print-architecture).deb
+arch=$(dpkg --print-architecture)
+readonly deb=$work/zumel_${version}_$arch.deb
 if "$cpack" --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 &&
   [ -f "$deb" ]; then
   pass "cpack makes ${deb##*/}"
@@ -64,9 +65,10 @@ judge "exactly the listed files are packaged under /usr" \
   "$(diff <(sort "$here/../install/installed_files.txt") <(echo "$files") | grep '^[<>]' |
     tr '\n' ' ')"
 folders=$(awk '$1 ~ /^d/ { print $6 }' <<<"$listing" | sed 's|^\./||; s|/$||' | sort)
-leading=$(sed 's|^|usr/|' <<<"$files" | while read -r f; do
+leading=$(while read -r f; do
+  f=usr/$f
   while f=$(dirname "$f") && [ "$f" != . ]; do echo "$f"; done
-done | sort -u)
+done <<<"$files" | sort -u)
 judge "every packaged folder leads to a packaged file" \
   "$(comm -23 <(echo "$folders") <(echo "$leading") | tr '\n' ' ')"
 judge "everything belongs to root, the program is 755 and every other file 644" \
