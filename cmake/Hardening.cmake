@@ -1,9 +1,10 @@
 # zumel_harden(TARGET...): builds the targets with the hardening a Debian package is expected to
 # carry, the flags `DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags` gives on amd64:
-# strong stack protector, stack-clash protection, control-flow protection (CET), checked libc
-# calls (_FORTIFY_SOURCE), full RELRO with immediate binding, and a position-independent
-# executable. The sanitizer build keeps its own instrumentation instead: the two get in each
-# other's way (_FORTIFY_SOURCE hides calls from AddressSanitizer).
+# strong stack protector, checked libc calls (_FORTIFY_SOURCE), full RELRO with immediate
+# binding, a position-independent executable, and the stack-clash and control-flow (CET)
+# protection that Debian 12's dpkg does not add yet and later ones do. The sanitizer build keeps
+# its own instrumentation instead: the two get in each other's way (_FORTIFY_SOURCE hides calls
+# from AddressSanitizer).
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 
