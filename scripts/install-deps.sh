@@ -19,6 +19,8 @@ packages=(
   dbus-x11
   # Benchmarking: start-up watched through the X Damage extension.
   libx11-dev libxdamage-dev libxfixes-dev
+  # Packaging: the Debian package and its checks (lintian, hardening-check, AppStream, manual).
+  dpkg-dev lintian devscripts appstream man-db
 )
 
 # One question to dpkg; a package it has never heard of is simply not listed.

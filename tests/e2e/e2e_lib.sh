@@ -27,26 +27,8 @@ unsteady_rects=()
 # ---------------------------------------------------------------------------------------------
 # Bookkeeping.
 
-passed=0
-failed=0
-pass() {
-  echo "PASS: $1"
-  passed=$((passed + 1))
-}
-fail() {
-  echo "FAIL: $1${2:+ ($2)}"
-  failed=$((failed + 1))
-}
-# judge WHAT FAULTS: passes when the list of faults found is empty, fails with it otherwise.
-judge() {
-  if [ -z "$2" ]; then pass "$1"; else fail "$1" "$2"; fi
-}
-# finish: the summary line, and the script's exit status.
-finish() {
-  echo "$passed passed, $failed failed"
-  [ $failed -eq 0 ]
-  exit
-}
+# shellcheck source-path=SCRIPTDIR source=../checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 
 # ---------------------------------------------------------------------------------------------
 # The session: a work folder, clean-up on every way out, a clean environment.
@@ -89,13 +71,7 @@ cleanup() {
 # e2e_begin TOOL...: fails at once unless every tool is installed; then makes the work folder
 # and a clean session with clean-up on exit.
 e2e_begin() {
-  local tool
-  for tool in "$@"; do
-    if ! command -v "$tool" >/dev/null; then
-      fail "$tool is not installed (scripts/install-deps.sh installs it)"
-      finish
-    fi
-  done
+  require_tools "$@"
   work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-e2e.XXXXXX") || exit 1
   trap cleanup EXIT
   trap 'exit 129' HUP

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and checks what landed: exactly the program, its desktop
-# entry and its icon, each valid and naming the others. Then runs the installed program in a
-# private X server: its window must match the entry, carry the icon, and end cleanly on close.
+# Installs the build into a fresh prefix and checks what landed: exactly the files listed in
+# installed_files.txt, the desktop entry and the icon valid and naming each other. Then runs the
+# installed program in a private X server: its window must match the entry, carry the icon, and
+# end cleanly on close.
 #
 #   install_layout.sh CMAKE BUILD_DIR APP_ID PATH/TO/send_close
 #
@@ -35,15 +36,11 @@ else
   finish
 fi
 
-# No library, header, test or benchmark may come along with the three files.
-expected=$(printf '%s\n' "$program" "$entry" "$icon_dir/$app_id.svg" | sort)
+# No library, header, test or benchmark may come along with the listed files.
+expected=$(sort "$(dirname "$0")/installed_files.txt")
 got=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
-if [ "$got" = "$expected" ]; then
-  pass "exactly the program, the desktop entry and the icon are installed"
-else
-  fail "exactly the program, the desktop entry and the icon are installed" \
-    "got: $(tr '\n' ' ' <<<"$got")"
-fi
+judge "exactly the listed files are installed" \
+  "$(diff <(echo "$expected") <(echo "$got") | grep '^[<>]' | tr '\n' ' ')"
 [ -f "$prefix/$entry" ] || finish
 
 if [ -x "$prefix/$program" ]; then pass "the program is executable"; else fail "the program is executable"; fi
