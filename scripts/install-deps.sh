@@ -10,6 +10,7 @@ packages=(
   desktop-file-utils libxml2-utils
   libx11-dev libxdamage-dev libxfixes-dev
   fonts-ipafont-gothic fonts-dejavu-core
+  qt6-wayland sway grim xwayland dbus-daemon libwayland-dev jq
 )
 
 missing=()
