@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run the program in a private Wayland compositor (tests,
 # benchmarks): sway on its headless backend, with XWayland ready to start for the first X client,
 # and a session bus, as a desktop session has. (Without a bus, the first client to look for one
@@ -80,6 +81,6 @@ stop_private_compositor() {
 # readable_copy FILE FOLDER: prints the path of a copy of FILE in FOLDER that the session's user
 # can run, for a build tree that may lie where that user cannot read.
 readable_copy() {
-  mkdir -p -m 755 "$2"
+  mkdir -p "$2" && chmod 755 "$2"
   cp "$1" "$2/" && chmod 755 "$2/$(basename "$1")" && echo "$2/$(basename "$1")"
 }

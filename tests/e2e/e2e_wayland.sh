@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # work, helper and the checks' bookkeeping come from e2e_lib.sh
 # Sourced by e2e_lib.sh: the window system of the Wayland runs. A private sway on its headless
 # backend, with XWayland ready to start should an X client come, a virtual pointer of our own for
 # input, screenshots through grim, closes through sway's kill.
@@ -37,6 +38,7 @@ e2e_display() {
     finish
   fi
   coproc POINTER { user "$helper" $SCREEN_W $SCREEN_H 2>"$work/pointer.err"; }
+  # shellcheck disable=SC2153 # set by coproc
   pointer_pid=$POINTER_PID
   if ! park; then
     fail "a virtual pointer plugs into sway" "$(cat "$work/pointer.err")"

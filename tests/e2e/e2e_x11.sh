@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # work, helper and the checks' bookkeeping come from e2e_lib.sh
 # Sourced by e2e_lib.sh, after private-display.sh: the window system of the X11 runs. A private Xvfb without a window
 # manager, input through xdotool, screenshots through import, closes through send_close.
 
