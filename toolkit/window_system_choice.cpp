@@ -22,7 +22,8 @@ std::optional<WindowSystem> SystemOf(std::string_view platform) {
 
 std::vector<Candidate> Candidates(const std::optional<std::string>& named) {
   std::vector<Candidate> candidates;
-  std::string_view rest = named.value_or("");
+  const std::string text = named.value_or("");
+  std::string_view rest = text;
   while (!rest.empty()) {
     const size_t end = rest.find(';');
     const std::string_view entry = rest.substr(0, end);
