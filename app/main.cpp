@@ -3,16 +3,14 @@
 #include "colour_window/form1.h"
 #include "toolkit/application.h"
 #include "toolkit/desktop_session.h"
+#include "toolkit/display_probe.h"
 
 // The program takes no arguments: none are read, and none reach the toolkit.
 int main() {
   const toolkit::DesktopSession session;
   toolkit::DisplayProbe display;
   if (!display.Reached()) {
-    std::fputs(
-        "zumel: no display to open a window on; start it from a desktop session, or without one "
-        "under a virtual X server: xvfb-run -a zumel\n",
-        stderr);
+    std::fprintf(stderr, "%s\n", display.Failure().c_str());
     return 1;
   }
   toolkit::Application application;

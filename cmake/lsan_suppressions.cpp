@@ -7,8 +7,10 @@ extern "C" const char* __lsan_default_options();
 
 extern "C" const char* __lsan_default_suppressions() {
   // D-Bus keeps a connection buffer for the process's lifetime; Qt's platform integration opens
-  // the session bus and never frees it.
-  return "leak:libdbus-1.so\n";
+  // the session bus and never frees it. Qt's Wayland plugin leaves its objects for the
+  // compositor's globals undestroyed at exit (a plain Qt window does the same).
+  return "leak:libdbus-1.so\n"
+         "leak:libwayland-client.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

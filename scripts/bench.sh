@@ -67,6 +67,8 @@ echo "bench.sh: start-up, $runs runs each..." >&2
 bench/startup.sh "$zumel" "$floor" "$helper" "$runs" >"$work/results"
 echo "bench.sh: steady state, 2 x $repeats x $seconds s..." >&2
 bench/steady.sh "$zumel" "$floor" "$helper" "$seconds" "$repeats" >>"$work/results"
+echo "bench.sh: start-up on Wayland, 4 x $runs runs..." >&2
+bench/wayland_startup.sh "$zumel" "$floor" "$runs" >>"$work/results"
 
 declare -A r
 while IFS='=' read -r key value; do r[$key]=$value; done <"$work/results"
@@ -136,3 +138,36 @@ echo "${caveat}Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6), $bui
   "The period bar reached 10 ms: $(yes_no "$rate_p > 67") (above 67 frames/s; 20 ms would give 50)." \
   "Check of the first-frame timing: a 300 ms sleep before exec measured" \
   "${r[startup_check_delay_ms]} ms later."
+
+# wayland KIND FIGURE: the median (min–max) of a Wayland start-up figure.
+wayland() {
+  local key=wayland_$1_$2
+  echo "${r[${key}_median]} (${r[${key}_min]}–${r[${key}_max]})"
+}
+# wayland_row LABEL FIGURE PROGRAM_KIND OTHER_KIND
+wayland_row() {
+  local mine=${r[wayland_$3_$2_median]} other=${r[wayland_$4_$2_median]} q
+  q=$(ratio "$mine" "$other")
+  echo "| $1 | $(wayland "$3" "$2") | $(wayland "$4" "$2") | $q | ≤ 1.00 | $(yes_no "$q <= 1.00") |"
+}
+echo
+echo "## Start-up on Wayland"
+echo
+echo "| Figure, median (min–max) | Program | Compared with | Ratio | Target | Met |"
+echo "|---|---|---|---|---|---|"
+wayland_row "First frame, ms from exec: native, against the floor native" first_frame_ms \
+  program_native floor_native
+wayland_row "Peak RSS (VmHWM), kB: native, against the floor native" peak_rss_kb \
+  program_native floor_native
+wayland_row "First frame, ms from exec: native, against itself through XWayland" first_frame_ms \
+  program_native program_xwayland
+wayland_row "Peak RSS (VmHWM), kB: native, against itself through XWayland" peak_rss_kb \
+  program_native program_xwayland
+wayland_row "First frame, ms from exec: native, against the floor through XWayland" first_frame_ms \
+  program_native floor_xwayland
+wayland_row "Peak RSS (VmHWM), kB: native, against the floor through XWayland" peak_rss_kb \
+  program_native floor_xwayland
+echo
+echo "${r[wayland_startup_runs]} runs of each, in turn, after a warm-up, in one private headless" \
+  "sway (pixman renderer, no GPU); the first frame is when sway maps the window. The floor" \
+  "natively is QT_QPA_PLATFORM=wayland; through XWayland, both are QT_QPA_PLATFORM=xcb."

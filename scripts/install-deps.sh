@@ -21,6 +21,9 @@ packages=(
   libx11-dev libxdamage-dev libxfixes-dev
   # Packaging: the Debian package and its checks (lintian, hardening-check, AppStream, manual).
   dpkg-dev lintian devscripts appstream man-db
+  # The Wayland end-to-end runs: Qt's Wayland plugin, a headless compositor with screenshots,
+  # XWayland, a session bus, and what the test's own virtual pointer is built with.
+  qt6-wayland sway grim xwayland dbus-daemon libwayland-dev jq
 )
 
 # One question to dpkg; a package it has never heard of is simply not listed.

@@ -1,7 +1,5 @@
 #include "toolkit/application.h"
 
-#include <xcb/xcb.h>
-
 #include <QEvent>
 
 #include "toolkit/program_icon.h"
@@ -48,19 +46,6 @@ QList<Window*> OpenWindows() {
 }
 
 }  // namespace
-
-DisplayProbe::DisplayProbe() {
-  // Another platform, chosen explicitly, reports for itself.
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  if (!platform.isEmpty() && !platform.startsWith("xcb")) return;
-  connection_ = xcb_connect(nullptr, nullptr);
-  reached_ = xcb_connection_has_error(connection_) == 0;
-}
-
-void DisplayProbe::Release() {
-  if (connection_) xcb_disconnect(connection_);
-  connection_ = nullptr;
-}
 
 Application::Application() {
   QApplication::setQuitOnLastWindowClosed(true);

@@ -2,27 +2,7 @@
 
 #include <QApplication>
 
-struct xcb_connection_t;
-
 namespace toolkit {
-
-// Whether a window system can be reached, checked before the toolkit starts because the toolkit
-// aborts with a core dump when it finds none. The probe's connection stays open until Release,
-// so that a server with no other client does not reset just as the toolkit connects.
-class DisplayProbe {
- public:
-  DisplayProbe();
-  ~DisplayProbe() { Release(); }
-  DisplayProbe(const DisplayProbe&) = delete;
-  DisplayProbe& operator=(const DisplayProbe&) = delete;
-
-  bool Reached() const { return reached_; }
-  void Release();
-
- private:
-  xcb_connection_t* connection_ = nullptr;
-  bool reached_ = true;
-};
 
 // The toolkit's application object. The command line is never handed to it, so no argument can
 // change what the program does. Windows still open when it ends are deleted with it.

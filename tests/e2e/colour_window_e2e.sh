@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# End-to-end checks of the colour window: the built program runs in a private X server, is driven
-# with real pointer and key input through xdotool, and is judged on screenshots of its window.
+# End-to-end checks of the colour window: the built program runs in a private X server or Wayland
+# compositor, is driven with real pointer and key input, and is judged on screenshots of its
+# window. On Wayland the start-up in each kind of session is checked too.
 #
 #   colour_window_e2e.sh PATH/TO/zumel PATH/TO/send_close
+#   colour_window_e2e.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
 #
 # Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
 # With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
@@ -30,7 +32,7 @@ readonly -a END_BUTTON_CENTRE=(512 488) END_BUTTON_SAMPLE=(478 478)
 readonly LABEL1="57x25+232+352" LABEL2="57x25+232+392" LABEL3="57x25+232+432"
 readonly CLOCK_LABEL="209x57+360+384"
 
-e2e_begin Xvfb xauth xdotool xwininfo xprop import convert compare setpriv timeout od pgrep
+e2e_begin convert compare setpriv timeout od pgrep
 unsteady_rects=("$CLOCK_LABEL_RECT" "$END_BUTTON_RECT")
 
 # ---------------------------------------------------------------------------------------------
@@ -80,7 +82,7 @@ is_cycle_colour() {
 wait_colour_change() {
   local i
   for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
-    import -window "$1" "$2" 2>/dev/null && [ "$(rgb "$2" "$3" "$4")" != "$5" ] && break
+    capture "$1" "$2" && [ "$(rgb "$2" "$3" "$4")" != "$5" ] && break
     sleep 0.2
   done
   shoot "$1" "$2"
@@ -89,34 +91,44 @@ wait_colour_change() {
 # ---------------------------------------------------------------------------------------------
 # No display: the program explains itself in one line and exits 1, without the toolkit's abort.
 
+# check_no_display WHAT PATTERN [ENV_ARGUMENT...]: a run with the environment changed so that no
+# window system is reached exits 1 with one line on stderr that matches the extended regular
+# expression PATTERN and ends in advice that runs this very program.
 check_no_display() {
-  local what=$1
-  shift
-  env -u QT_QPA_PLATFORM "$@" timeout -k 5 20 "$zumel" >"$work/nodisplay.out" 2>"$work/nodisplay.err"
-  local status=$? lines
+  local what=$1 pattern=$2
+  shift 2
+  "${program_runner[@]}" env -u QT_QPA_PLATFORM "$@" timeout -k 5 20 "$zumel" >"$work/nodisplay.out" \
+    2>"$work/nodisplay.err"
+  local status=$? lines line
   lines=$(wc -l <"$work/nodisplay.err")
+  line=$(head -n 1 "$work/nodisplay.err")
   if [ $status -ne 1 ]; then
     fail "$what: exits with status 1" "status $status; stderr: $(head -c 300 "$work/nodisplay.err")"
   elif [ "$lines" -ne 1 ] || [ "$(wc -c <"$work/nodisplay.err")" -eq 0 ] ||
     [ "$(tail -c 1 "$work/nodisplay.err" | od -An -c | tr -d ' ')" != '\n' ]; then
     fail "$what: one line on stderr" "got: $(cat "$work/nodisplay.err")"
-  elif ! grep -q 'xvfb-run' "$work/nodisplay.err"; then
-    fail "$what: the line names xvfb-run" "got: $(cat "$work/nodisplay.err")"
+  elif ! grep -Eq "$pattern" <<<"$line"; then
+    fail "$what: the line matches /$pattern/" "got: $line"
+  elif [[ $line != *"xvfb-run -a $zumel" ]]; then
+    fail "$what: the advice runs this program" "got: $line"
   elif [ -s "$work/nodisplay.out" ]; then
     fail "$what: nothing on stdout" "got: $(head -c 300 "$work/nodisplay.out")"
   else
-    pass "$what: exits 1 with one line on stderr naming xvfb-run"
+    pass "$what: exits 1 with one line on stderr: $line"
   fi
 }
 
-check_no_display "no display (DISPLAY unset)" -u DISPLAY
 # A display number with no server behind it: no lock file and no socket.
 unused=$((4000 + $$ % 1000))
 while [ -e "/tmp/.X$unused-lock" ] || [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
-check_no_display "no display (DISPLAY=:$unused has no server)" DISPLAY=":$unused"
+if [ "$window_system" = x11 ]; then
+  check_no_display "no display (DISPLAY unset)" 'xvfb-run' -u DISPLAY
+  check_no_display "no display (DISPLAY=:$unused has no server)" 'DISPLAY=:[0-9]+.*xvfb-run' \
+    DISPLAY=":$unused"
+fi
 
 # ---------------------------------------------------------------------------------------------
-# The private X server.
+# The private session.
 
 e2e_display
 
@@ -129,6 +141,7 @@ win=$opened
 
 if [ -n "$win" ]; then
   expect_title_and_size "" "$win" Zumel $WIDTH $HEIGHT
+  [ "$window_system" = wayland ] && expect_native "" "$win"
   read -r plain_x plain_y plain_w plain_h _ < <(window_facts "$win")
 
   # --- Initial appearance. The End button is sampled from the very first settled screenshot.
@@ -186,7 +199,7 @@ fi
 if [ -n "$win" ] && [ -n "$initial" ]; then
   ticked=0
   for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
-    import -window "$win" "$work/tick.png" 2>/dev/null || continue
+    capture "$win" "$work/tick.png" || continue
     now_colour=$(rgb "$work/tick.png" "${END_BUTTON_SAMPLE[@]}")
     if [ "$now_colour" != "$end_colour" ] && ! crops_equal "$initial" "$work/tick.png" "$CLOCK_LABEL"; then
       ticked=1
@@ -279,7 +292,7 @@ if [ -n "$win" ] && [ -n "$initial" ]; then
 fi
 
 # --- Moving the green bar any way but by its thumb moves it and changes nothing else.
-# Each row: what, then the xdotool arguments that move the bar.
+# Each row: what, then the input that moves the bar. Keys only where there is a keyboard.
 if [ -n "$win" ] && [ -n "$initial" ]; then
   read -r gl gt glen gthick <<<"${GREEN_BAR[*]}"
   gy=$((gt + gthick / 2))
@@ -287,18 +300,21 @@ if [ -n "$win" ] && [ -n "$initial" ]; then
   track_x=$((gl + glen - 20))
   step=0
   previous=$before
-  # The keys go to the window with the X focus and there to the bar last clicked.
-  xdotool windowfocus --sync "$win" 2>/dev/null
+  moves="arrow clicks|click $win $right_arrow_x $gy 1 9
+a track click|click $win $track_x $gy
+the wheel|wheel $win $((gl + 40)) $gy 5"
+  # The key goes to the bar last clicked.
+  [ "$has_keyboard" = 1 ] && moves+="
+the End key|key $win End"
   while IFS='|' read -r what command; do
     step=$((step + 1))
     current="$work/green-$step.png"
     old_thumb=$(thumb_centre "$previous" "${GREEN_BAR[@]}" horizontal)
     read -r -a argv <<<"$command"
-    xdotool "${argv[@]}"
-    park
+    "${argv[@]}"
     moved=0
     for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
-      import -window "$win" "$current" 2>/dev/null &&
+      capture "$win" "$current" &&
         [ "$(thumb_centre "$current" "${GREEN_BAR[@]}" horizontal)" != "$old_thumb" ] && moved=1 && break
       sleep 0.2
     done
@@ -317,12 +333,7 @@ if [ -n "$win" ] && [ -n "$initial" ]; then
       fail "green bar moved by $what changes nothing but the bar" "$problems"
     fi
     previous=$current
-  done <<EOF
-arrow clicks|mousemove --window $win $right_arrow_x $gy click --repeat 9 --delay 40 1
-a track click|mousemove --window $win $track_x $gy click 1
-the wheel|mousemove --window $win $((gl + 40)) $gy click --repeat 5 --delay 40 5
-the End key|key End
-EOF
+  done <<<"$moves"
   before=$previous
   # Whatever went wrong above, the drags below start from the swatch as it now shows.
   mixed=$(rgb "$before" "${SHAPE1_CENTRE[@]}")
@@ -331,7 +342,11 @@ fi
 # --- Green and blue drags: green inside the bar from where the keys left it, blue past the
 # bar's right end, which must give exactly 255.
 if [ -n "$win" ] && [ -n "$initial" ]; then
-  level_drag green -25 2 Label2 "${GREEN_BAR[@]}"
+  # The End key left the green thumb at the bar's right end; without a keyboard it is near the
+  # left one.
+  green_dx=-25
+  [ "$has_keyboard" = 1 ] || green_dx=25
+  level_drag green $green_dx 2 Label2 "${GREEN_BAR[@]}"
   level_drag blue 150 3 Label3 "${BLUE_BAR[@]}"
   if [ "${level:-}" = 255 ]; then
     pass "blue drag past the bar's end gives exactly 255"
@@ -446,6 +461,69 @@ if [ -n "$win" ]; then
 fi
 
 # ---------------------------------------------------------------------------------------------
+# Wayland: the start-up in each kind of session. The run above had both WAYLAND_DISPLAY and the
+# compositor's DISPLAY, as a desktop session has; XWayland waits there for its first X client.
+
+# native_run WHAT ENV_ARGUMENT...: a run in the changed environment opens its window natively and
+# ends with status 0, quietly, when the window is closed.
+native_run() {
+  local what=$1 name found
+  shift
+  name="env$((++native_runs))"
+  program_env=("$@")
+  start "$name"
+  program_env=()
+  if ! found=$(find_windows "$name" 1); then
+    fail "$what: one visible window opens" "${found:-the program did not start}"
+    return
+  fi
+  expect_title_and_size "$what: " "$found" Zumel $WIDTH $HEIGHT
+  expect_native "$what: " "$found"
+  close_window "$found"
+  expect_exit "$what: closing the window ends the program with status 0" "$name"
+  expect_quiet "$what: nothing on stderr" "$name"
+}
+
+if [ "$window_system" = wayland ]; then
+  native_runs=0
+  if xwayland_running; then
+    fail "WAYLAND_DISPLAY and DISPLAY: XWayland is not started" "Xwayland runs"
+  else
+    pass "WAYLAND_DISPLAY and DISPLAY: the run left XWayland unstarted"
+  fi
+  native_run "WAYLAND_DISPLAY only" -u DISPLAY
+  native_run "QT_QPA_PLATFORM=wayland" QT_QPA_PLATFORM=wayland
+  check_no_display "no compositor at WAYLAND_DISPLAY, DISPLAY unset" \
+    'no Wayland compositor at WAYLAND_DISPLAY=missing-[0-9]+ and no X server \(DISPLAY is not set\); .*xvfb-run' \
+    -u DISPLAY WAYLAND_DISPLAY="missing-$$"
+  check_no_display "QT_QPA_PLATFORM=wayland, no compositor, an X server at hand" \
+    'QT_QPA_PLATFORM=wayland .*no Wayland compositor at WAYLAND_DISPLAY=missing-[0-9]+; .*env -u QT_QPA_PLATFORM xvfb-run' \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="missing-$$"
+  check_no_display "QT_QPA_PLATFORM=xcb, no X server" \
+    'QT_QPA_PLATFORM=xcb .*no X server at DISPLAY=:[0-9]+; .*: xvfb-run' \
+    QT_QPA_PLATFORM=xcb DISPLAY=":$unused"
+  if xwayland_running; then
+    fail "after every run above: XWayland is still not started" "Xwayland runs"
+  else
+    pass "after every run above: XWayland is still not started"
+  fi
+  # The platform named by the user is used even where Wayland would be: X11, through XWayland,
+  # which this first X client starts (and which shows the checks above could fail).
+  program_env=(QT_QPA_PLATFORM=xcb)
+  start named-xcb
+  program_env=()
+  if found=$(find_windows named-xcb 1) && [[ $(window_shell "$found") == *" xwayland" ]] &&
+    xwayland_running; then
+    pass "QT_QPA_PLATFORM=xcb: the window comes through XWayland, which starts for it"
+    close_window "$found"
+    expect_exit "QT_QPA_PLATFORM=xcb: closing the window ends the program with status 0" named-xcb
+  else
+    fail "QT_QPA_PLATFORM=xcb: the window comes through XWayland" \
+      "${found:-no window}: $(window_shell "${found:-0}"); $(head -c 300 "$work/named-xcb.err")"
+  fi
+fi
+
+# ---------------------------------------------------------------------------------------------
 # Second run, with arguments the toolkit would otherwise act on: nothing may change.
 
 # Make sure the first run is gone before looking for the second one's window.
@@ -483,13 +561,16 @@ if [ -n "$awin" ]; then
     fail "with arguments: the window looks the same" "no settled screenshot to compare"
   fi
 
-  # --- The close box: a window manager sends WM_DELETE_WINDOW, which the window must accept.
-  if xprop -id "$awin" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW; then
-    pass "close: the window takes WM_DELETE_WINDOW"
-  else
-    fail "close: the window takes WM_DELETE_WINDOW" "$(xprop -id "$awin" WM_PROTOCOLS)"
+  # --- The close box: on X11 a window manager sends WM_DELETE_WINDOW, which the window must
+  # accept; on Wayland the compositor asks the window to close.
+  if [ "$window_system" = x11 ]; then
+    if xprop -id "$awin" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW; then
+      pass "close: the window takes WM_DELETE_WINDOW"
+    else
+      fail "close: the window takes WM_DELETE_WINDOW" "$(xprop -id "$awin" WM_PROTOCOLS)"
+    fi
   fi
-  if "$send_close" "$awin"; then
+  if close_window "$awin"; then
     expect_exit "close: closing the last window ends the program with status 0" args
     expect_quiet "close: the run with arguments wrote nothing on stderr" args
   else
@@ -498,9 +579,9 @@ if [ -n "$awin" ]; then
 fi
 
 # ---------------------------------------------------------------------------------------------
-# Third run, as from a console or under xvfb-run: no runtime folder and no session bus. The run
-# must say nothing, start no bus of its own (the D-Bus library would launch one that outlives it)
-# and leave nothing in the temporary folder.
+# On X11, a run as from a console or under xvfb-run: no runtime folder and no session bus. It must
+# say nothing, start no bus of its own (the D-Bus library would launch one that outlives it) and
+# leave nothing in the temporary folder.
 
 # bus_processes: the ids of bus daemons and launchers started for this display.
 bus_processes() {
@@ -510,27 +591,25 @@ bus_processes() {
   done
 }
 
-if [ -f "$work/args.pid" ] && [ ! -f "$work/args.status" ]; then
-  kill -TERM "$(<"$work/args.pid")" 2>/dev/null
-  wait_exit args >/dev/null
-fi
-session_runtime=$XDG_RUNTIME_DIR
-mkdir -m 700 "$work/tmp"
-unset XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS
-export TMPDIR=$work/tmp
-open_window "no desktop session: " bare
-bwin=$opened
-export XDG_RUNTIME_DIR=$session_runtime
-unset TMPDIR
-if [ -n "$bwin" ]; then
-  "$send_close" "$bwin"
-  expect_exit "no desktop session: closing the window ends the program with status 0" bare
-  expect_quiet "no desktop session: nothing on stderr" bare
-  left=$(ls -A "$work/tmp")
-  judge "no desktop session: nothing left in the temporary folder" "${left:+left: $left}"
-  leftover=$(bus_processes)
-  judge "no desktop session: no bus process started for the display" \
-    "${leftover:+$(ps -o pid=,args= -p "${leftover//$'\n'/,}")}"
+if [ "$window_system" = x11 ]; then
+  if [ -f "$work/args.pid" ] && [ ! -f "$work/args.status" ]; then
+    kill -TERM "$(<"$work/args.pid")" 2>/dev/null
+    wait_exit args >/dev/null
+  fi
+  mkdir -m 700 "$work/tmp"
+  program_env=(-u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS TMPDIR="$work/tmp")
+  open_window "no desktop session: " bare
+  program_env=()
+  if [ -n "$opened" ]; then
+    close_window "$opened"
+    expect_exit "no desktop session: closing the window ends the program with status 0" bare
+    expect_quiet "no desktop session: nothing on stderr" bare
+    left=$(ls -A "$work/tmp")
+    judge "no desktop session: nothing left in the temporary folder" "${left:+left: $left}"
+    leftover=$(bus_processes)
+    judge "no desktop session: no bus process started for the display" \
+      "${leftover:+$(ps -o pid=,args= -p "${leftover//$'\n'/,}")}"
+  fi
 fi
 
 finish

@@ -1,18 +1,26 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end scripts, with the script's own arguments: bookkeeping of checks, a
-# private X session with clean-up, runs of the program, its windows, screenshots and pixels.
+# private session of a window system with clean-up, runs of the program, its windows,
+# screenshots and pixels. The scenarios are the same on either window system: X11 (a private
+# Xvfb, e2e_x11.sh) or Wayland (a private sway, e2e_wayland.sh).
 #
 #   source e2e_lib.sh PATH/TO/zumel PATH/TO/send_close
+#   source e2e_lib.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
 #
 # The sourcing script then calls e2e_begin before anything else. With E2E_ARTIFACTS=DIR the
 # screenshots and program logs are copied there before clean-up.
 
+window_system=x11
+if [ "${1:-}" = --wayland ]; then
+  window_system=wayland
+  shift
+fi
 if [ $# -ne 2 ]; then
-  echo "usage: $0 PATH/TO/zumel PATH/TO/send_close" >&2
+  echo "usage: $0 [--wayland] PATH/TO/zumel PATH/TO/send_close-or-virtual_pointer" >&2
   exit 2
 fi
-# shellcheck disable=SC2034 # for the sourcing script
-readonly zumel=$1 send_close=$2
+# The helper closes windows on X11 and is the pointer on Wayland.
+zumel=$1 helper=$2
 
 # Every wait polls up to this many tenths of a second.
 readonly WAIT_TENTHS=100
@@ -37,9 +45,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private-display.sh"
 # shellcheck source-path=SCRIPTDIR source=../../scripts/scroll-bar-reading.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/scroll-bar-reading.sh"
+# shellcheck source-path=SCRIPTDIR source=e2e_x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_$window_system.sh"
 
 work=""
-xvfb_pid=""
 runners=()
 
 cleanup() {
@@ -58,20 +67,17 @@ cleanup() {
   done
   for pid in $(running); do kill -KILL "$pid" 2>/dev/null; done
   for pid in "${runners[@]}"; do wait "$pid" 2>/dev/null; done
-  if [ -n "$xvfb_pid" ]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  window_system_stop
   if [ -n "${E2E_ARTIFACTS:-}" ]; then
     mkdir -p "$E2E_ARTIFACTS" && cp "$work"/*.png "$work"/*.out "$work"/*.err "$work"/*.log "$E2E_ARTIFACTS"/ 2>/dev/null
   fi
   rm -rf "$work"
 }
 
-# e2e_begin TOOL...: fails at once unless every tool is installed; then makes the work folder
-# and a clean session with clean-up on exit.
+# e2e_begin TOOL...: fails at once unless every tool, and every tool of the window system, is
+# installed; then makes the work folder and a clean session with clean-up on exit.
 e2e_begin() {
-  require_tools "$@"
+  require_tools "$@" "${window_system_tools[@]}"
   work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-e2e.XXXXXX") || exit 1
   trap cleanup EXIT
   trap 'exit 129' HUP
@@ -82,29 +88,21 @@ e2e_begin() {
   ulimit -c 0
 }
 
-# e2e_display: starts the private X server and parks the pointer, or fails and ends the script.
-e2e_display() {
-  if ! start_private_display "$work" 2>"$work/xvfb.err"; then
-    fail "Xvfb starts" "$(cat "$work/xvfb.err")"
-    finish
-  fi
-  if ! xdotool getmouselocation >/dev/null 2>&1; then
-    fail "the private X server admits its own clients" "$(tail -n 5 "$work/xvfb.log")"
-    finish
-  fi
-  park
-}
-
 # ---------------------------------------------------------------------------------------------
 # Running the program.
+
+# Changes to the environment of the next runs, as env takes them ("-u NAME", "NAME=VALUE").
+program_env=()
 
 # start NAME [ARG...]: starts zumel in the background; NAME.pid holds its process id and, once it
 # has ended, NAME.status its exit status (128 + N after signal N).
 start() {
   local name=$1
   shift
+  local -a command=("$zumel" "$@")
+  [ ${#program_env[@]} -eq 0 ] || command=(env "${program_env[@]}" "${command[@]}")
   (
-    setpriv --pdeathsig TERM "$zumel" "$@" >"$work/$name.out" 2>"$work/$name.err" &
+    "${program_runner[@]}" "${command[@]}" >"$work/$name.out" 2>"$work/$name.err" &
     echo $! >"$work/$name.pid.tmp"
     mv "$work/$name.pid.tmp" "$work/$name.pid"
     wait $!
@@ -155,8 +153,8 @@ expect_quiet() {
 
 # find_windows NAME COUNT: prints the ids of NAME's visible top-level windows, one a line, once
 # there are COUNT of them, or what went wrong. Windows are told apart by their owner's process id
-# rather than by title (xdotool matches titles without regard to case, and Qt keeps a hidden
-# window of its own); titles are checked exactly by the caller.
+# rather than by title (xdotool matches titles without regard to case); titles are checked
+# exactly by the caller.
 find_windows() {
   local pid ids="" count=0 i
   pid=$(<"$work/$1.pid")
@@ -165,7 +163,7 @@ find_windows() {
       echo "the program ended with status $(<"$work/$1.status"): $(head -c 300 "$work/$1.err")"
       return 1
     fi
-    ids=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
+    ids=$(program_windows "$pid")
     count=$(wc -w <<<"$ids")
     if [ "$count" -eq "$2" ]; then
       [ -n "$ids" ] && echo "$ids"
@@ -192,14 +190,6 @@ open_window() {
   fi
 }
 
-# window_facts WINDOW: "X Y WIDTH HEIGHT TITLE" of a window's inner area.
-window_facts() {
-  xwininfo -id "$1" | awk '
-    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { printf "%s %s %s %s ", x, y, w, h }'
-  xdotool getwindowname "$1"
-}
-
 # expect_title_and_size PREFIX WINDOW TITLE WIDTH HEIGHT: the exact title and inner size.
 expect_title_and_size() {
   local prefix=$1 title w h
@@ -214,27 +204,6 @@ expect_title_and_size() {
   else
     fail "${prefix}inner area is ${4}x${5}" "got ${w}x${h}"
   fi
-}
-
-# ---------------------------------------------------------------------------------------------
-# Input.
-
-park() { xdotool mousemove "$PARK_X" "$PARK_Y"; }
-
-# click WINDOW X Y [BUTTON]: a click at X,Y inside the window (left button unless told), then the
-# pointer is parked.
-click() {
-  xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}" mousemove "$PARK_X" "$PARK_Y"
-}
-
-# drag WINDOW X0 Y0 X1 Y1: presses the left button at X0,Y0, moves to X1,Y1 in two steps and
-# releases there, then parks the pointer.
-drag() {
-  local win=$1
-  xdotool mousemove --window "$win" "$2" "$3" mousedown 1 \
-    mousemove --window "$win" $((($2 + $4) / 2)) $((($3 + $5) / 2)) \
-    mousemove --window "$win" "$4" "$5" mouseup 1 \
-    mousemove "$PARK_X" "$PARK_Y"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -258,7 +227,7 @@ shoot() {
   local previous="$work/settle-previous.png" current="$work/settle-current.png"
   rm -f "$previous"
   for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
-    if import -window "$win" "$out" 2>/dev/null && masked "$out" "$current"; then
+    if capture "$win" "$out" && masked "$out" "$current"; then
       if [ -f "$previous" ] && same "$previous" "$current" &&
         [ "$(convert "$out" -format %k info:)" -gt 2 ]; then
         return 0

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# End-to-end checks of the scaling window: the built program runs in a private X server, the
-# scaling window is opened from the colour window's "Form2" button with a real click, driven with
-# real clicks through xdotool, and judged on screenshots of its drawing surface.
+# End-to-end checks of the scaling window: the built program runs in a private X server or Wayland
+# compositor, the scaling window is opened from the colour window's "Form2" button with a real
+# click, driven with real clicks, and judged on screenshots of its drawing surface.
 #
 #   scaling_window_e2e.sh PATH/TO/zumel PATH/TO/send_close
+#   scaling_window_e2e.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
 #
 # Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
 # With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
@@ -11,11 +12,11 @@ set -uo pipefail
 
 # shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh" "$@"
-e2e_begin Xvfb xauth xdotool xwininfo import convert compare setpriv awk
+e2e_begin convert compare setpriv awk
 
 # ---------------------------------------------------------------------------------------------
-# Layout, in pixels inside each window's inner area. No window manager runs, so both windows
-# stand at the screen's corner and the scaling window, the newer one, covers part of the colour
+# Layout, in pixels inside each window's inner area. No window manager runs on X11, and sway is
+# told to place every window so, so both windows stand at the screen's corner and the scaling window, the newer one, covers part of the colour
 # window; the colour window's buttons used here lie outside it.
 
 readonly -a FORM2_BUTTON=(260 492) END_BUTTON=(512 488)
@@ -159,7 +160,7 @@ scale_click() {
 wait_surface_change() {
   local i
   for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
-    import -window "$1" "$2" 2>/dev/null && ! crops_equal "$2" "$3" "$SURFACE" && break
+    capture "$1" "$2" && ! crops_equal "$2" "$3" "$SURFACE" && break
     sleep 0.2
   done
   shoot "$1" "$2"
@@ -186,7 +187,7 @@ next_walk_step() {
   step=""
   found=""
   for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
-    if import -window "$1" "$2" 2>/dev/null; then
+    if capture "$1" "$2"; then
       found=$(rings "$2")
       step=$(walk_step "$found" "$3")
       [ -n "$step" ] && ((step > $4)) && return 0
@@ -255,6 +256,7 @@ scaling=""
 plotted=""
 if [ -n "$scaling" ]; then
   expect_title_and_size "scaling window: " "$scaling" Zedizer $WIDTH $HEIGHT
+  [ "$window_system" = wayland ] && expect_native "scaling window: " "$scaling"
 
   if shoot "$scaling" "$work/blank.png"; then
     got=$(colours "$work/blank.png" "$SURFACE")
@@ -327,7 +329,7 @@ if [ -n "$plotted" ]; then
     paused_step=""
     if shoot "$scaling" "$work/paused-1.png"; then
       sleep 4
-      import -window "$scaling" "$work/paused-2.png"
+      capture "$scaling" "$work/paused-2.png"
       paused_step=$(walk_step "$(rings "$work/paused-1.png")" "$figure")
       if [ -z "$paused_step" ] || ((paused_step < step)); then
         fail "Pause: the first ring stops on its walk" "rings at $(rings "$work/paused-1.png")"
@@ -352,14 +354,11 @@ if [ -n "$colour" ]; then
   fi
   click "$colour" "${END_BUTTON[@]}"
   expect_exit "End during the animation: the program exits by itself with status 0" main
-  left=""
-  for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && left+=" $id"
-  done
+  left=$(shown_windows | tr '\n' ' ')
   if [ -z "$left" ]; then
     pass "End during the animation: no window is left on the screen"
   else
-    fail "End during the animation: no window is left on the screen" "still shown:$left"
+    fail "End during the animation: no window is left on the screen" "still shown: $left"
   fi
 fi
 [ -f "$work/main.err" ] && expect_quiet "first run: nothing on stderr" main
@@ -375,7 +374,7 @@ scaling=""
 [ -n "$colour" ] && open_scaling_window "colour window closed: " alone "$colour"
 
 if [ -n "$scaling" ]; then
-  if "$send_close" "$colour" && found=$(find_windows alone 1) && [ "$found" = "$scaling" ]; then
+  if close_window "$colour" && found=$(find_windows alone 1) && [ "$found" = "$scaling" ]; then
     pass "colour window closed: the scaling window stays, alone"
   else
     fail "colour window closed: the scaling window stays, alone" "${found:-the close message was not delivered}"
@@ -408,9 +407,8 @@ if [ -n "$scaling" ]; then
   before=$(walk_step "$(rings "$work/alone-paused.png")" "$figure")
   if [ -n "$before" ] &&
     drag_period "$scaling" "$work/alone-paused.png" $((PERIOD_BAR[0] + PERIOD_BAR[2] + 40)); then
-    xdotool mousemove --window "$scaling" "${MOVE_BUTTON[@]}" click 1 \
-      mousemove --window "$scaling" "${PAUSE_BUTTON[@]}" click 1
-    park
+    click "$scaling" "${MOVE_BUTTON[@]}"
+    click "$scaling" "${PAUSE_BUTTON[@]}"
     shoot "$scaling" "$work/alone-stepped.png"
     after=$(walk_step "$(rings "$work/alone-stepped.png")" "$figure")
     if [ -n "$after" ] && ((after > before)); then
@@ -426,7 +424,7 @@ if [ -n "$scaling" ]; then
   click "$scaling" "${MOVE_BUTTON[@]}"
 
   # Closed in the middle of the animation: the last window, so the program ends.
-  if "$send_close" "$scaling"; then
+  if close_window "$scaling"; then
     expect_exit "colour window closed: closing the scaling window ends the program with status 0" alone
   else
     fail "colour window closed: the close message reaches the scaling window"

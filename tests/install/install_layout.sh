@@ -146,7 +146,7 @@ if [ -n "$opened" ]; then
     fail "installed program: the window carries an icon" "$(xprop -id "$opened" _NET_WM_ICON)"
   fi
 
-  if "$send_close" "$opened"; then
+  if close_window "$opened"; then
     expect_exit "installed program: ends with status 0 when its window is closed" run
   else
     fail "installed program: ends with status 0 when its window is closed" "send_close failed"
