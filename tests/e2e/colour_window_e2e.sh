@@ -357,16 +357,8 @@ fi
 
 # --- Shift held through a drag moves a bar one level per pixel, so a level a plain drag skips is
 # one drag away: from where red stands, (200 - red) pixels give exactly 200, then 72 back give 128.
-# fine_drag X Y DX: Shift is held from before the press until after the release.
-fine_drag() {
-  local x=$1 y=$2 dx=$3
-  xdotool mousemove --window "$win" "$x" "$y" keydown shift mousedown 1 \
-    mousemove --window "$win" $((x + dx / 3)) "$y" \
-    mousemove --window "$win" $((x + 2 * dx / 3)) "$y" \
-    mousemove --window "$win" $((x + dx)) "$y" mouseup 1 keyup shift \
-    mousemove "$PARK_X" "$PARK_Y"
-}
-if [ -n "$win" ] && [ -n "$initial" ]; then
+# Only where the session has a keyboard to hold Shift with (the Wayland runs have none).
+if [ -n "$win" ] && [ -n "$initial" ] && [ "$has_keyboard" = 1 ]; then
   read -r rl rt rlen rthick <<<"${RED_BAR[*]}"
   for target in 200 128; do
     read -r red green blue <<<"$mixed"
@@ -376,7 +368,7 @@ if [ -n "$win" ] && [ -n "$initial" ]; then
       continue
     fi
     after="$work/fine-$target.png"
-    fine_drag "$centre" $((rt + rthick / 2)) $((target - red))
+    shift_drag "$win" "$centre" $((rt + rthick / 2)) $((target - red))
     wait_colour_change "$win" "$after" "${SHAPE1_CENTRE[@]}" "$mixed"
     got=$(rgb "$after" "${SHAPE1_CENTRE[@]}")
     square=$(rgb "$after" "${SHAPE2_CENTRE[@]}")

@@ -82,6 +82,17 @@ drag() {
     mousemove "$PARK_X" "$PARK_Y"
 }
 
+# shift_drag WINDOW X Y DX: a drag along a row, DX pixels from X,Y in three steps, with Shift held
+# from before the press until after the release; then parks the pointer.
+shift_drag() {
+  local win=$1 x=$2 y=$3 dx=$4
+  xdotool mousemove --window "$win" "$x" "$y" keydown shift mousedown 1 \
+    mousemove --window "$win" $((x + dx / 3)) "$y" \
+    mousemove --window "$win" $((x + 2 * dx / 3)) "$y" \
+    mousemove --window "$win" $((x + dx)) "$y" mouseup 1 keyup shift \
+    mousemove "$PARK_X" "$PARK_Y"
+}
+
 # key WINDOW KEY: gives the window the keyboard and presses KEY there.
 key() {
   xdotool windowfocus --sync "$1" 2>/dev/null
