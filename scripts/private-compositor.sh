@@ -18,6 +18,20 @@ bus_pid=""
 # user COMMAND...: runs a client of the session as the session's user.
 user() { setpriv "${as_user[@]}" "$@"; }
 
+# await_output FILE PID LOG: waits up to ten seconds, while process PID lives, for it to write
+# FILE; when it does not, prints the last lines of its LOG on stderr and returns 1.
+await_output() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ -s "$1" ] && return 0
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$1" ] && return 0
+  tail -n 5 "$3" >&2
+  return 1
+}
+
 # start_private_compositor WORK [SIZE]: starts a session bus and sway with their files in WORK,
 # every window at the screen's corner without a frame, as on an X server without a window
 # manager; exports DBUS_SESSION_BUS_ADDRESS, WAYLAND_DISPLAY, the compositor's DISPLAY (where
@@ -25,22 +39,14 @@ user() { setpriv "${as_user[@]}" "$@"; }
 # clean-up (stop_private_compositor). SIZE is the screen's (default 1280x1024). Returns 1, with
 # the last words of what failed on stderr, when the session does not come up.
 start_private_compositor() {
-  local work=$1 size=${2:-1280x1024} i
+  local work=$1 size=${2:-1280x1024}
   [ ${#as_user[@]} -eq 0 ] || chown "$(id -u nobody):$(id -g nobody)" "$XDG_RUNTIME_DIR"
   DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
   export DBUS_SESSION_BUS_ADDRESS
   setpriv --pdeathsig TERM "${as_user[@]}" dbus-daemon --session --nofork --nopidfile \
     --address="$DBUS_SESSION_BUS_ADDRESS" --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
   bus_pid=$!
-  for ((i = 0; i < 100; i++)); do
-    [ -s "$work/bus" ] && break
-    kill -0 "$bus_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ ! -s "$work/bus" ]; then
-    tail -n 5 "$work/bus.log" >&2
-    return 1
-  fi
+  await_output "$work/bus" "$bus_pid" "$work/bus.log" || return 1
   cat >"$work/sway.conf" <<CONF
 output HEADLESS-1 resolution $size position 0 0
 default_border none
@@ -55,15 +61,7 @@ CONF
   WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     setpriv --pdeathsig TERM "${as_user[@]}" sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
   sway_pid=$!
-  for ((i = 0; i < 100; i++)); do
-    [ -s "$XDG_RUNTIME_DIR/session" ] && break
-    kill -0 "$sway_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ ! -s "$XDG_RUNTIME_DIR/session" ]; then
-    tail -n 5 "$work/sway.log" >&2
-    return 1
-  fi
+  await_output "$XDG_RUNTIME_DIR/session" "$sway_pid" "$work/sway.log" || return 1
   read -r WAYLAND_DISPLAY DISPLAY <"$XDG_RUNTIME_DIR/session"
   SWAYSOCK=$(echo "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
   export WAYLAND_DISPLAY DISPLAY SWAYSOCK

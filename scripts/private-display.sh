@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run the program on a private X server (tests, screenshots).
 
 # A clean session in WORK: no inherited setting may change the style, scale, fonts or platform,

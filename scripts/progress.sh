@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the set-up scripts. Reads "PERCENT" lines and reports them on stderr under a title:
 # on a terminal as one line rewritten in place, elsewhere (a log, CI) as a line at every tenth, so
 # that a long first run is never silent and never floods the screen.

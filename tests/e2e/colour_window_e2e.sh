@@ -359,7 +359,7 @@ fi
 # one drag away: from where red stands, (200 - red) pixels give exactly 200, then 72 back give 128.
 # Only where the session has a keyboard to hold Shift with (the Wayland runs have none).
 if [ -n "$win" ] && [ -n "$initial" ] && [ "$has_keyboard" = 1 ]; then
-  read -r rl rt rlen rthick <<<"${RED_BAR[*]}"
+  read -r _ rt _ rthick <<<"${RED_BAR[*]}"
   for target in 200 128; do
     read -r red green blue <<<"$mixed"
     centre=$(thumb_centre "$before" "${RED_BAR[@]}" horizontal)
