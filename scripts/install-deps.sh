@@ -17,6 +17,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick desktop-file-utils libxml2-utils procps
   # A session bus launcher, so that the tests see it if the program ever lets one start.
   dbus-x11
+  # A screen reader's side: a session bus, the accessibility bus and a listener built on libatspi.
+  dbus-daemon at-spi2-core libatspi2.0-dev
   # Benchmarking: start-up watched through the X Damage extension.
   libx11-dev libxdamage-dev libxfixes-dev
 )
