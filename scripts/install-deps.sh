@@ -17,13 +17,15 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick desktop-file-utils libxml2-utils procps
   # A session bus launcher, so that the tests see it if the program ever lets one start.
   dbus-x11
+  # A screen reader's side: a session bus, the accessibility bus and a listener built on libatspi.
+  dbus-daemon at-spi2-core libatspi2.0-dev
   # Benchmarking: start-up watched through the X Damage extension.
   libx11-dev libxdamage-dev libxfixes-dev
   # Packaging: the Debian package and its checks (lintian, hardening-check, AppStream, manual).
   dpkg-dev lintian devscripts appstream man-db
   # The Wayland end-to-end runs: Qt's Wayland plugin, a headless compositor with screenshots,
   # XWayland, a session bus, and what the test's own virtual pointer is built with.
-  qt6-wayland sway grim xwayland dbus-daemon libwayland-dev jq
+  qt6-wayland sway grim xwayland libwayland-dev jq
 )
 
 # One question to dpkg; a package it has never heard of is simply not listed.
