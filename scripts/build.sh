@@ -51,7 +51,7 @@ fi
 
 # Ninja's status line reads [DONE/TOTAL] before each step; only those become progress.
 if ! cmake --build "$dir" 2>&1 | tee -a "$log" |
-  sed -un 's|^\[\([0-9]*\)/\([0-9]*\)\].*|\1 \2|p' | awk '$1 > 0 { printf "%d\n", 100 * $1 / $2; fflush() }' |
+  sed -un 's|^\[\([0-9]*\)/\([0-9]*\)\].*|\1 \2|p' |
   report_progress "build.sh: building in ${dir%/}/"; then
   report_failure "build.sh: building in ${dir%/}/" "$log"
   exit 1

@@ -58,12 +58,24 @@ if ! "${apt[@]}" update >>"$log" 2>&1; then
 fi
 count=$("${apt[@]}" install -s --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ' || true)
 echo "install-deps.sh: installing $count package(s), these and what they need; this takes a few minutes" >&2
+# apt_progress: apt's status lines as "DONE TOTAL", downloading the first half and installing
+# the second.
+apt_progress() {
+  local kind percent
+  while IFS=: read -r kind _ percent _; do
+    percent=${percent%%.*}
+    case $kind in
+      dlstatus) echo "$percent 200" ;;
+      pmstatus) echo "$((100 + percent)) 200" ;;
+    esac
+  done
+}
+
 # apt reports its progress on the status descriptor, which alone reaches the pipe; everything
 # else goes to the log.
 if ! "${apt[@]}" -y -q -o APT::Status-Fd=3 install --no-install-recommends "${missing[@]}" \
   3>&1 >>"$log" 2>&1 |
-  awk -F: '$1 == "dlstatus" { printf "%d\n", $3 / 2; fflush() }
-           $1 == "pmstatus" { printf "%d\n", 50 + $3 / 2; fflush() }' |
+  apt_progress |
   report_progress "install-deps.sh: downloading and installing"; then
   report_failure "install-deps.sh: installing the packages" "$log"
   exit 1

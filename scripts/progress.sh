@@ -1,10 +1,13 @@
 # shellcheck shell=bash
-# Sourced by the set-up scripts. Reads "PERCENT" lines and reports them on stderr under a title:
-# on a terminal as one line rewritten in place, elsewhere (a log, CI) as a line at every tenth, so
-# that a long first run is never silent and never floods the screen.
+# Sourced by the set-up scripts. Reads "DONE TOTAL" lines and reports the share done on stderr
+# under a title: on a terminal as one line rewritten in place, elsewhere (a log, CI) as a line at
+# every tenth, so that a long first run is never silent and never floods the screen. Lines are
+# read as they come (bash reads a pipe unbuffered, unlike mawk).
 report_progress() {
-  local title=$1 percent shown=-1
-  while read -r percent; do
+  local title=$1 finished total percent shown=-1
+  while read -r finished total; do
+    if [ "$finished" -le 0 ] || [ "$total" -lt "$finished" ]; then continue; fi
+    percent=$((100 * finished / total))
     if [ -t 2 ]; then
       [ "$percent" -ne "$shown" ] && printf '\r%s: %3d%%' "$title" "$percent" >&2
       shown=$percent
