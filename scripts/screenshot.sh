@@ -4,9 +4,9 @@
 # the colour window as docs/colour_window.png; then opens the scaling window with "Form2", plots
 # its figure, scales it with a few clicks and saves it as docs/scaling_window.png. Builds nothing.
 # With --scale 2 it does the same on a screen of twice the density (QT_SCALE_FACTOR=2) and saves
-# docs/colour_window@2x.png and docs/scaling_window@2x.png.
+# docs/colour_window@2x.png and docs/scaling_window@2x.png; any other scale, 1.5 say, likewise.
 #
-#   scripts/screenshot.sh [--scale 2] [PATH/TO/zumel]      (default: build/app/zumel)
+#   scripts/screenshot.sh [--scale SCALE] [PATH/TO/zumel]      (default: build/app/zumel)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,13 +52,13 @@ trap 'exit 143' TERM
 
 clean_session "$work"
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
-start_private_display "$work" "$((1280 * scale))x$((1024 * scale))" || {
+# px N: a length in the window's pixels at standard density, in screen pixels.
+px() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", int(n * s + 0.5) }'; }
+start_private_display "$work" "$(px 1280)x$(px 1024)" || {
   echo "screenshot.sh: Xvfb did not start" >&2
   exit 1
 }
 
-# px N: a length in the window's pixels at standard density, in screen pixels.
-px() { echo $(($1 * scale)); }
 park() { xdotool mousemove "$(px 1270)" "$(px 1020)"; }
 park
 "$zumel" >"$work/zumel.log" 2>&1 &

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "toolkit/colours.h"
+#include "toolkit/device_pixels.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/window.h"
 
@@ -38,24 +39,34 @@ void Button::keyPressEvent(QKeyEvent* event) {
 void Button::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect r = rect();
-  painter.fillRect(r, ToQColor(back_));
-
+  // The face and its bevel in device pixels, as fills: on any screen the face covers exactly
+  // its place and each bevel line is a whole number of device pixels, as thick on every side.
+  const QTransform to_device = painter.deviceTransform();
+  const QRect face = DevicePixels(to_device, r);
+  const int line = LineWidth(to_device.m11());
+  painter.save();
+  painter.setWorldTransform(to_device.inverted());
+  painter.fillRect(face, ToQColor(back_));
   // A raised bevel on the button's outermost pixels that sinks while the button is held down.
   const bool down = isDown();
-  painter.setPen(down ? Qt::black : Qt::white);
-  painter.drawLine(r.topLeft(), r.topRight());
-  painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(down ? Qt::white : Qt::black);
-  painter.drawLine(r.bottomLeft(), r.bottomRight());
-  painter.drawLine(r.topRight(), r.bottomRight());
-  painter.setPen(ToQColor(kFrameColour));
+  const QColor lit = down ? Qt::black : Qt::white;
+  const QColor shade = down ? Qt::white : Qt::black;
+  const int across = face.width();
+  const int high = face.height();
+  painter.fillRect(face.left(), face.top(), across, line, lit);
+  painter.fillRect(face.left(), face.top(), line, high, lit);
+  painter.fillRect(face.left(), face.bottom() - line + 1, across, line, shade);
+  painter.fillRect(face.right() - line + 1, face.top(), line, high, shade);
+  const QRect inside = face.adjusted(line, line, -line, -line);
+  const QColor frame = ToQColor(kFrameColour);
   if (down) {
-    painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-    painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    painter.fillRect(inside.left(), inside.top(), inside.width(), line, frame);
+    painter.fillRect(inside.left(), inside.top(), line, inside.height(), frame);
   } else {
-    painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-    painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    painter.fillRect(inside.left(), inside.bottom() - line + 1, inside.width(), line, frame);
+    painter.fillRect(inside.right() - line + 1, inside.top(), line, inside.height(), frame);
   }
+  painter.restore();
 
   const QRect text_area = down ? r.translated(1, 1) : r;
   painter.setPen(palette().color(QPalette::ButtonText));

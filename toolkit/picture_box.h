@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 #include "common/rgb_color.h"
 #include "toolkit/drawing_record.h"
@@ -20,8 +22,10 @@ enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ShiftState { kShiftKey = 1, kControlKey = 2, kAltKey = 4 };
 
 // A bordered drawing surface with its own user coordinates. Everything drawn goes into a stored
-// image, at the screen's device resolution, that survives repaints until the next Cls or change
-// of back colour. Its frame turns dotted while it holds the keyboard focus.
+// image, at the device resolution it is shown on, that survives repaints until the next Cls or
+// change of back colour. When that resolution changes (another screen, a new scale) the image is
+// drawn afresh at the new one from what was drawn since the last Cls. Its frame turns dotted
+// while it holds the keyboard focus.
 class PictureBox : public QWidget {
   Q_OBJECT
 
@@ -44,29 +48,49 @@ class PictureBox : public QWidget {
   // What has been drawn since the last Cls, for screen readers.
   const DrawingRecord& Drawn() const { return drawn_; }
 
+  // Makes the stored drawing fit the device pixels the surface is shown on now, drawing it afresh
+  // if they changed. The surface does this by itself when it changes screen, is shown, paints,
+  // draws or is clicked; a window that learns of a new scale in some other way calls it.
+  void MatchDevice();
+
  signals:
   // button: kLeftButton, kRightButton or kMiddleButton; shift: a sum of ShiftState flags;
   // x and y in user units.
   void MouseDown(int button, int shift, float x, float y);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  QRect InnerArea() const;
+  // A circle as it was asked for, with the user units of its time: enough to draw it again.
+  struct PlacedCircle {
+    SurfaceScale units;
+    float x;
+    float y;
+    float radius;
+    RgbColor outline;
+    std::optional<RgbColor> fill;
+  };
+
+  // The inner area, inside the frame, on the window's device pixels at `ratio`.
+  QRect InnerPixels(qreal ratio) const;
   // The stored image, made on the first drawing.
   void EnsureImage();
-  // A rectangle of widget pixels in the stored image's device pixels, and back, rounded outward.
-  QRect ToDevice(const QRect& area) const;
-  QRect FromDevice(const QRect& area) const;
+  // The square, in stored image pixels, whose inscribed ellipse draws the circle; nothing when
+  // the circle cannot touch the image or its numbers are not finite.
+  std::optional<QRect> Bounds(const PlacedCircle& circle) const;
+  void Paint(const PlacedCircle& circle, const QRect& bounds);
 
-  SurfaceScale scale_;
+  SurfaceScale scale_;  // its pixels are the stored image's
   RgbColor back_;
   RgbColor fill_colour_ = 0x000000;
   FillStyle fill_style_ = FillStyle::Transparent;
   qreal device_ratio_ = 1.0;
   QImage image_;
+  // Everything drawn since the last Cls. Every caller clears before it replots, so it stays short.
+  std::vector<PlacedCircle> plotted_;
   DrawingRecord drawn_{back_};  // back_ is set by then
 };
 

@@ -6,6 +6,7 @@
 
 #include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
+#include "toolkit/device_pixels.h"
 #include "toolkit/window.h"
 
 namespace toolkit {
@@ -26,25 +27,45 @@ void Shape::SetBackColour(RgbColor colour) {
 }
 
 void Shape::paintEvent(QPaintEvent*) {
-  if (look_.size() != size()) look_ = Picture();
-  // Drawn at the standard density and shown pixel for pixel, each one as a block on a denser
-  // screen: the outline keeps its exact colour and stays even on every side.
-  QPainter(this).drawImage(rect(), look_);
+  QPainter painter(this);
+  const QTransform to_device = painter.deviceTransform();
+  const QRect area = DevicePixels(to_device, rect());
+  const int line = LineWidth(to_device.m11());
+  if (look_.size() != area.size() || look_line_ != line) {
+    look_ = Picture(area.size(), line);
+    look_line_ = line;
+  }
+  // One picture pixel to one device pixel: nothing is scaled, so nothing blurs or steps.
+  painter.setWorldTransform(to_device.inverted());
+  painter.drawImage(area.topLeft(), look_);
 }
 
-QImage Shape::Picture() const {
-  QImage look(size(), QImage::Format_ARGB32_Premultiplied);
+QImage Shape::Picture(QSize size, int line) const {
+  QImage look(size, QImage::Format_ARGB32_Premultiplied);
   look.fill(Qt::transparent);
-  QPainter painter(&look);
-  painter.setPen(ToQColor(kBlack));
-  painter.setBrush(ToQColor(back_));
+  const QRgb ink = ToQColor(kBlack).rgb();
+  const QRgb face = ToQColor(back_).rgb();
   if (kind_ == ShapeKind::Rectangle) {
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    look.fill(ink);
+    QPainter(&look).fillRect(look.rect().adjusted(line, line, -line, -line), face);
     return look;
   }
-  const int side = std::min(width(), height());
-  // The outline's pen covers one pixel beyond the rectangle's right and bottom edges.
-  painter.drawEllipse((width() - side) / 2, (height() - side) / 2, side - 1, side - 1);
+  const int side = std::min(size.width(), size.height());
+  const int left = (size.width() - side) / 2;
+  const int top = (size.height() - side) / 2;
+  // Measured in half pixels from the circle's centre to each pixel's centre, in whole numbers:
+  // the circle comes out exactly symmetric, its outline as thick on every side.
+  const int outer = side * side;
+  const int face_side = side - 2 * line;
+  const int inner = face_side > 0 ? face_side * face_side : -1;  // a swatch all outline
+  for (int y = 0; y < side; ++y) {
+    const int dy = 2 * y + 1 - side;
+    for (int x = 0; x < side; ++x) {
+      const int dx = 2 * x + 1 - side;
+      const int distance = dx * dx + dy * dy;
+      if (distance <= outer) look.setPixel(left + x, top + y, distance <= inner ? face : ink);
+    }
+  }
   return look;
 }
 

@@ -13,7 +13,9 @@ class Window;
 enum class ShapeKind { Rectangle, Circle };
 
 // An opaque swatch with a one-pixel black outline. A circle sits centred in its place with the
-// smaller side as diameter; around it the window shows through.
+// smaller side as diameter; around it the window shows through. It is drawn for the device pixels
+// it is shown on: on a denser screen the outline is a whole number of device pixels, as thick on
+// every side, and the circle's edge as smooth as the screen allows.
 class Shape : public QWidget {
  public:
   Shape(Window* parent, const char* name, ShapeKind kind, const Place& place, RgbColor back);
@@ -25,12 +27,13 @@ class Shape : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The swatch at the standard density, outline included.
-  QImage Picture() const;
+  // The swatch in `size` device pixels with an outline `line` device pixels wide.
+  QImage Picture(QSize size, int line) const;
 
   ShapeKind kind_;
   RgbColor back_;
-  QImage look_;  // drawn on the first paint after a change
+  QImage look_;  // drawn on the first paint after a change of colour or of device pixels
+  int look_line_ = 0;
 };
 
 // The toolkit's default colour for a swatch: the system's window background colour.

@@ -17,9 +17,10 @@ window_system_stop() {
   fi
 }
 
-# e2e_display: starts the private X server and parks the pointer, or fails and ends the script.
+# e2e_display [SIZE]: starts the private X server, with a screen of SIZE (default 1280x1024),
+# and parks the pointer, or fails and ends the script.
 e2e_display() {
-  if ! start_private_display "$work" 2>"$work/xvfb.err"; then
+  if ! start_private_display "$work" "${1:-1280x1024}" 2>"$work/xvfb.err"; then
     fail "Xvfb starts" "$(cat "$work/xvfb.err")"
     finish
   fi

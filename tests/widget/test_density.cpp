@@ -1,21 +1,62 @@
-// Both windows on a screen of twice the standard density (QT_SCALE_FACTOR=2): the layout scales
-// as a whole, and the drawing surfaces draw at device resolution, so outlines stay one device
-// pixel wide, in their exact colours, with rings and discs where their coordinates say.
+// Both windows at 1, 1.25, 1.5, 1.75, 2 and 3 device pixels per pixel. Each density is a screen of
+// the offscreen platform (densities.json); a test moves its window there as a user moves a window
+// to another monitor, so drawings made before the move must follow it. The layout keeps its
+// logical places, every control fills exactly the device pixels its place covers, and the
+// drawing surfaces and swatches draw at device resolution: outlines a whole number of device
+// pixels, in their exact colours, with rings and discs where their coordinates say.
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
+#include "toolkit/picture_box.h"
 
 using namespace harness;
 
 namespace {
 
-constexpr int kRatio = 2;
+const QList<qreal> kRatios = {1, 1.25, 1.5, 1.75, 2, 3};
+const QRgb kBlack = qRgb(0, 0, 0);
+
+QString RatioName(qreal ratio) {
+  return QString::number(ratio) + 'x';
+}
+
+void AddRatioRows() {
+  QTest::addColumn<qreal>("ratio");
+  for (qreal ratio : kRatios) QTest::newRow(qPrintable(RatioName(ratio))) << ratio;
+}
+
+// Moves the window onto the screen of `ratio`, as a user drags it there; false when it did not
+// arrive.
+bool MoveToRatio(QWidget* window, qreal ratio) {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen->devicePixelRatio() != ratio) continue;
+    window->move(screen->geometry().topLeft() + QPoint(40, 40));
+    return QTest::qWaitFor(
+        [&] { return window->screen() == screen && window->devicePixelRatioF() == ratio; });
+  }
+  return false;
+}
+
+// The device pixels an opaque control at `place` covers in its window: Qt puts each edge of a
+// fill on the nearest device pixel boundary, halves up.
+QRect DevicePlace(const QRect& place, qreal ratio) {
+  const auto edge = [ratio](int at) { return int(std::floor(at * ratio + 0.5)); };
+  return QRect(QPoint(edge(place.left()), edge(place.top())),
+               QPoint(edge(place.x() + place.width()) - 1, edge(place.y() + place.height()) - 1));
+}
+
+// Device pixels in a one-pixel line: a whole number, at least one.
+int LineWidth(qreal ratio) {
+  return std::max(1, int(std::floor(ratio + 0.5)));
+}
 
 // The colours present in `image` within `area`.
 QSet<QRgb> ColoursIn(const QImage& image, const QRect& area) {
@@ -33,44 +74,118 @@ QString Listed(const QSet<QRgb>& colours) {
   return names.join(' ');
 }
 
-// A surface's shot in device pixels and its inner area there, inside the one-pixel frame that
-// scales with the layout.
-struct DeviceShot {
+QString At(QPoint at) {
+  return QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+}
+
+// What is wrong at the middle of each side of `place` in the window's shot: the window's
+// background must show just outside, and must not just inside.
+QString EdgeMismatch(const QImage& shot, const QRect& place, QRgb window_back) {
+  const QPoint middle = place.center();
+  const QList<std::pair<QPoint, QPoint>> sides = {
+      {QPoint(place.left(), middle.y()), QPoint(-1, 0)},
+      {QPoint(place.right(), middle.y()), QPoint(1, 0)},
+      {QPoint(middle.x(), place.top()), QPoint(0, -1)},
+      {QPoint(middle.x(), place.bottom()), QPoint(0, 1)}};
+  for (const auto& [edge, outward] : sides) {
+    if (shot.pixel(edge) == window_back) return "a gap at " + At(edge);
+    const QPoint beyond = edge + outward;
+    if (shot.rect().contains(beyond) && shot.pixel(beyond) != window_back) {
+      return "paint beyond its place at " + At(beyond);
+    }
+  }
+  return {};
+}
+
+// What is wrong with a frame of `line` device pixels in `ink` round `place`, at the middle of
+// each side: `line` pixels of ink, then a pixel of another colour.
+QString FrameMismatch(const QImage& shot, const QRect& place, int line, QRgb ink) {
+  const QPoint middle = place.center();
+  const QList<std::pair<QPoint, QPoint>> sides = {
+      {QPoint(place.left(), middle.y()), QPoint(1, 0)},
+      {QPoint(place.right(), middle.y()), QPoint(-1, 0)},
+      {QPoint(middle.x(), place.top()), QPoint(0, 1)},
+      {QPoint(middle.x(), place.bottom()), QPoint(0, -1)}};
+  for (const auto& [edge, inward] : sides) {
+    for (int i = 0; i < line; ++i) {
+      if (shot.pixel(edge + i * inward) != ink) return "frame missing at " + At(edge + i * inward);
+    }
+    if (shot.pixel(edge + line * inward) == ink) {
+      return "frame thicker than " + QString::number(line) + " at " + At(edge + line * inward);
+    }
+  }
+  return {};
+}
+
+// The device pixel on which a surface's drawing puts user coordinate (x, y): the surface maps its
+// user range onto the inner area's device pixels.
+QPoint DevicePixel(QPointF at, const QRect& inner, double left, double top, double right,
+                   double bottom) {
+  return inner.topLeft() +
+         QPoint(int(std::floor((at.x() - left) * inner.width() / (right - left))),
+                int(std::floor((at.y() - top) * inner.height() / (bottom - top))));
+}
+
+// A one-pixel ring of radius `r` device pixels round `centre`: the ends of its two diameters
+// are ink, and just inside them is not.
+QString RingMismatch(const QImage& image, QPoint centre, int r, QRgb ink, QRgb inside) {
+  const QList<QPoint> ends = {{-r, 0}, {r, 0}, {0, -r}, {0, r}};
+  for (QPoint end : ends) {
+    if (image.pixel(centre + end) != ink) return "no ink at " + At(centre + end);
+  }
+  for (QPoint end : ends) {
+    const QPoint in = centre + end - QPoint(end.x() / r, end.y() / r);
+    if (image.pixel(in) != inside) return "outline thicker than one pixel at " + At(in);
+  }
+  return {};
+}
+
+// What is wrong with a round swatch in `square` of the shot: it must be symmetric about both
+// middle lines, and its outline must follow a true circle of the square's size, `line` pixels
+// thick, to within half a device pixel; no staircase of a smaller picture scaled up does.
+QString RoundSwatchMismatch(const QImage& shot, const QRect& square, int line, QRgb face,
+                            QRgb window_back) {
+  const QImage swatch = shot.copy(square);
+  if (swatch != swatch.mirrored(true, false) || swatch != swatch.mirrored(false, true)) {
+    return QStringLiteral("not symmetric");
+  }
+  const double radius = square.width() / 2.0;
+  for (int y = 0; y < swatch.height(); ++y) {
+    for (int x = 0; x < swatch.width(); ++x) {
+      const double d = std::hypot(x + 0.5 - radius, y + 0.5 - radius);
+      const QRgb pixel = swatch.pixel(x, y);
+      const bool fits = pixel == kBlack        ? d > radius - line - 0.5 && d < radius + 0.5
+                        : pixel == face        ? d < radius - line + 0.5
+                        : pixel == window_back ? d > radius - 0.5
+                                               : false;
+      if (!fits) {
+        return QStringLiteral("%1 at %2, %3 pixels from the middle")
+            .arg(QColor(pixel).name(), At(QPoint(x, y)))
+            .arg(d);
+      }
+    }
+  }
+  return {};
+}
+
+// The scaling window's surface in its window's shot, and its inner area there.
+struct SurfaceShot {
   QImage image;
   QRect inner;
 };
 
-// Rendered by the widget itself: the offscreen platform's screen grab is not device-sized.
-DeviceShot ShotOfSurface(QWidget* surface) {
-  const QImage image = Shot(surface);
-  return {image, image.rect().adjusted(kRatio, kRatio, -kRatio, -kRatio)};
+SurfaceShot ShotOfSurface(QWidget* surface, qreal ratio) {
+  const QRect place = DevicePlace(surface->geometry(), ratio);
+  const int line = LineWidth(ratio);
+  return {Shot(surface->window()), place.adjusted(line, line, -line, -line)};
 }
 
-// The device pixel on which the surface's drawing puts user coordinate (x, y): the surface maps
-// its user range onto the inner area's device pixels.
-QPoint DevicePixel(double x, double y, const QRect& inner, double left, double top, double right,
-                   double bottom) {
-  return inner.topLeft() + QPoint(int(std::floor((x - left) * inner.width() / (right - left))),
-                                  int(std::floor((y - top) * inner.height() / (bottom - top))));
-}
-
-// A one-pixel ring of radius `r` device pixels round `centre`: the ends of its two diameters
-// are ink, and its centre is not.
-QString RingMismatch(const QImage& image, QPoint centre, int r, QRgb ink, QRgb inside) {
-  const QList<QPoint> ends = {{-r, 0}, {r, 0}, {0, -r}, {0, r}};
-  for (QPoint end : ends) {
-    if (image.pixel(centre + end) != ink) {
-      return QStringLiteral("no ink at %1,%2").arg((centre + end).x()).arg((centre + end).y());
-    }
-  }
-  for (QPoint end : ends) {
-    // Just inside the outline.
-    const QPoint in = centre + end - QPoint(end.x() / r, end.y() / r);
-    if (image.pixel(in) != inside) {
-      return QStringLiteral("outline thicker than one pixel at %1,%2").arg(in.x()).arg(in.y());
-    }
-  }
-  return {};
+// A press of `button` at the corner of device pixel `pixel` of the window, where a real pointer
+// on that pixel reports itself.
+void PressAt(QWidget* surface, QPoint pixel, qreal ratio, Qt::MouseButton button) {
+  const QPointF at = QPointF(pixel) / ratio - QPointF(surface->mapTo(surface->window(), QPoint()));
+  QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), button, button, {});
+  QApplication::sendEvent(surface, &press);
 }
 
 }  // namespace
@@ -79,90 +194,126 @@ class DensityTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY2(qgetenv("QT_SCALE_FACTOR") == "2", "run with QT_SCALE_FACTOR=2"); }
+  void initTestCase() {
+    for (qreal ratio : kRatios) {
+      const auto screens = QGuiApplication::screens();
+      QVERIFY2(std::any_of(screens.begin(), screens.end(),
+                           [ratio](QScreen* s) { return s->devicePixelRatio() == ratio; }),
+               qPrintable("no screen at " + RatioName(ratio) + ": run with densities.json"));
+    }
+  }
 
-  void layoutScalesAsAWhole() {
+  // Each control covers exactly the device pixels of its logical place, and the window's
+  // background shows right round it: no gap, no overlap, at any ratio.
+  void layoutKeepsItsPlaces_data() { AddRatioRows(); }
+  void layoutKeepsItsPlaces() {
+    QFETCH(qreal, ratio);
     ColourWindow colour;
     QVERIFY(colour.Open());
-    QCOMPARE(colour.window()->size(), QSize(599, 537));
-    QCOMPARE(colour.Control("Picture1")->geometry(), QRect(16, 8, 313, 297));
-    const QImage shot = Shot(colour.window());
-    QCOMPARE(shot.size(), QSize(599, 537) * kRatio);
-    colour.Close();
-
     ScalingWindow scaling;
     QVERIFY(scaling.Open());
-    QCOMPARE(scaling.window()->size(), QSize(324, 368));
-    QCOMPARE(Shot(scaling.window()).size(), QSize(324, 368) * kRatio);
+    scaling.Press(kPlot);
+    for (QWidget* window :
+         {static_cast<QWidget*>(colour.window()), static_cast<QWidget*>(scaling.window())}) {
+      const QSize size = window->size();
+      QVERIFY(MoveToRatio(window, ratio));
+      QCOMPARE(window->size(), size);
+      const QImage shot = Shot(window);
+      QCOMPARE(shot.size(), (QSizeF(size) * ratio).toSize());
+      const QRgb back = window->palette().color(QPalette::Window).rgb();
+      for (const QString& name : ControlNames(window)) {
+        QWidget* control = ControlOf(window, qPrintable(name));
+        const QString mismatch = EdgeMismatch(shot, DevicePlace(control->geometry(), ratio), back);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(name + ": " + mismatch));
+      }
+    }
+    colour.Close();
     scaling.Close();
   }
 
-  void discIsSharpAndInPlace_data() {
+  // The disc drawn on the standard screen follows the window to the denser one, drawn afresh:
+  // sharp, in exact colours and in place. The swatches are drawn there at device resolution.
+  void discAndSwatchesAtDeviceResolution_data() {
+    QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("size");
-    QTest::newRow("smallest") << 1;
-    QTest::newRow("middle") << 60;
-    QTest::newRow("largest") << 100;
+    for (qreal ratio : kRatios) {
+      for (int size : {1, 60, 100}) {
+        QTest::addRow("%s, size %d", qPrintable(RatioName(ratio)), size) << ratio << size;
+      }
+    }
   }
-
-  void discIsSharpAndInPlace() {
+  void discAndSwatchesAtDeviceResolution() {
+    QFETCH(qreal, ratio);
     QFETCH(int, size);
     ColourWindow window;
     QVERIFY(window.Open());
     const int red = DragThumbTo(window.Bar("HScroll1"), 200);
     const int reached = DragThumbTo(window.Bar("VScroll1"), size);
     QVERIFY(std::abs(reached - size) <= DragSlack(window.Bar("VScroll1")));
+    QVERIFY(MoveToRatio(window.window(), ratio));
 
     const QRgb mix = qRgb(red, 0, 0);
     const QRgb complement = qRgb(255 - red, 255, 255);
-    const QRgb ink = qRgb(0, 0, 0);
-    const DeviceShot surface = ShotOfSurface(window.Control("Picture1"));
-    QCOMPARE(surface.image.size(), QSize(313, 297) * kRatio);
-    const QSet<QRgb> allowed = {mix, complement, ink};
-    const QSet<QRgb> seen = ColoursIn(surface.image, surface.inner);
-    QVERIFY2(allowed.contains(seen), qPrintable(Listed(seen - allowed)));
+    const QRgb window_back = window.window()->palette().color(QPalette::Window).rgb();
+    const QImage shot = Shot(window.window());
+    const int line = LineWidth(ratio);
 
+    const QRect surface = DevicePlace(window.Control("Picture1")->geometry(), ratio);
+    const QRect inner = surface.adjusted(line, line, -line, -line);
+    const QString framed = FrameMismatch(shot, surface, line, kFrame.rgb());
+    QVERIFY2(framed.isEmpty(), qPrintable(framed));
+    const QSet<QRgb> allowed = {mix, complement, kBlack};
+    const QSet<QRgb> seen = ColoursIn(shot, inner);
+    QVERIFY2(allowed.contains(seen), qPrintable(Listed(seen - allowed)));
     // The disc sits on the middle device pixel with its radius in device pixels.
-    const QPoint centre = DevicePixel(0, 0, surface.inner, -100, 100, 100, -100);
-    const double r_exact = reached * surface.inner.width() / 200.0;
-    const int r = int(std::max(0.0, std::round(r_exact - 0.5)));
-    // The disc's ends across, where they fall inside the surface.
+    const QPoint centre = DevicePixel({0, 0}, inner, -100, 100, 100, -100);
+    const int r = int(std::max(0.0, std::round(reached * inner.width() / 200.0 - 0.5)));
     for (int end : {-r, r}) {
       const QPoint at = centre + QPoint(end, 0);
-      if (surface.inner.contains(at)) QCOMPARE(surface.image.pixel(at), ink);
+      if (inner.contains(at)) QCOMPARE(shot.pixel(at), kBlack);
     }
-    if (r >= 2) QCOMPARE(surface.image.pixel(centre + QPoint(r - 1, 0)), mix);
-    if (surface.inner.contains(centre - QPoint(r + 1, 0))) {
-      QCOMPARE(surface.image.pixel(centre - QPoint(r + 1, 0)), complement);
+    if (r >= 2) QCOMPARE(shot.pixel(centre + QPoint(r - 1, 0)), mix);
+    if (inner.contains(centre - QPoint(r + 1, 0))) {
+      QCOMPARE(shot.pixel(centre - QPoint(r + 1, 0)), complement);
     }
 
-    // The swatches scale with the layout, still in exact colours.
-    const QImage round = Shot(window.Control("Shape1"));
-    const QSet<QRgb> round_allowed = {mix, ink, qRgb(128, 255, 255)};
-    QVERIFY2(round_allowed.contains(ColoursIn(round, round.rect())),
-             qPrintable(Listed(ColoursIn(round, round.rect()) - round_allowed)));
-    // The square's outline is one standard pixel, two device pixels, on every side.
-    const QImage square = Shot(window.Control("Shape2"));
-    const QPoint last(square.width() - 1, square.height() - 1);
-    for (QPoint offset : {QPoint(0, 0), QPoint(1, 1)}) {
-      QCOMPARE(square.pixel(offset), ink);
-      QCOMPARE(square.pixel(last - offset), ink);
-    }
-    QCOMPARE(square.pixel(2, 2), complement);
-    QCOMPARE(square.pixel(last - QPoint(2, 2)), complement);
+    // The square: an outline of whole device pixels, as thick on every side, in exact colours.
+    const QRect square = DevicePlace(window.Control("Shape2")->geometry(), ratio);
+    const QString outlined = FrameMismatch(shot, square, line, kBlack);
+    QVERIFY2(outlined.isEmpty(), qPrintable(outlined));
+    QCOMPARE(ColoursIn(shot, square), (QSet<QRgb>{kBlack, complement}));
+    // The circle: inscribed in its place, smooth at device resolution.
+    const QRect round = DevicePlace(window.Control("Shape1")->geometry(), ratio);
+    const int side = std::min(round.width(), round.height());
+    const QRect circle(round.topLeft() + QPoint(round.width() - side, round.height() - side) / 2,
+                       QSize(side, side));
+    const QString smooth = RoundSwatchMismatch(shot, circle, line, mix, window_back);
+    QVERIFY2(smooth.isEmpty(), qPrintable(smooth));
     window.Close();
   }
 
+  // Rings plotted on the denser screen, or on the standard one before the move, or after an
+  // animation step: one device pixel wide, exact colours, where the plane says, nothing else.
   void ringsAreSharpAndInPlace_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("plot_first");
     QTest::addColumn<int>("steps");
-    QTest::newRow("loaded") << 0;
-    QTest::newRow("one animation step") << 1;
+    for (qreal ratio : kRatios) {
+      QTest::addRow("%s, plotted there", qPrintable(RatioName(ratio))) << ratio << false << 0;
+      QTest::addRow("%s, plotted before the move", qPrintable(RatioName(ratio)))
+          << ratio << true << 0;
+    }
+    QTest::newRow("1.5x, one animation step") << 1.5 << false << 1;
   }
-
   void ringsAreSharpAndInPlace() {
+    QFETCH(qreal, ratio);
+    QFETCH(bool, plot_first);
     QFETCH(int, steps);
     ScalingWindow window;
     QVERIFY(window.Open());
-    window.Press(kPlot);
+    if (plot_first) window.Press(kPlot);
+    QVERIFY(MoveToRatio(window.window(), ratio));
+    if (!plot_first) window.Press(kPlot);
     for (int i = 0; i < steps; ++i) window.Tick();
 
     double x1 = 2;
@@ -174,51 +325,87 @@ class DensityTest : public QObject {
     const QList<QPointF> points = {{x1, y1}, {-2, 5}, {-2, -5}};
 
     const QRgb back = kSurfaceBack.rgb();
-    const QRgb ink = kInk.rgb();
-    const DeviceShot surface = ShotOfSurface(window.Surface());
-    QCOMPARE(surface.image.size(), QSize(273, 249) * kRatio);
-    QCOMPARE(ColoursIn(surface.image, surface.inner), (QSet<QRgb>{back, ink}));
-
-    // A ring of radius 0.2 is 2.7 device pixels: drawn with radius 2.
-    int ink_pixels = 0;
+    const SurfaceShot surface = ShotOfSurface(window.Surface(), ratio);
+    QCOMPARE(ColoursIn(surface.image, surface.inner), (QSet<QRgb>{back, kBlack}));
+    // A ring's radius of 0.2 in device pixels, drawn 2r + 1 across.
+    const int r = int(std::round(0.2 * surface.inner.width() / 40 - 0.5));
+    int ring_ink = 0;
     for (QPointF point : points) {
-      const QPoint centre = DevicePixel(point.x(), point.y(), surface.inner, -20, 20, 20, -20);
-      const QString mismatch = RingMismatch(surface.image, centre, 2, ink, back);
+      const QPoint centre = DevicePixel(point, surface.inner, -20, 20, 20, -20);
+      const QString mismatch = RingMismatch(surface.image, centre, r, kBlack, back);
       QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-      for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx)
-          ink_pixels += surface.image.pixel(centre + QPoint(dx, dy)) == ink;
+      const QRect ring(centre - QPoint(r, r), centre + QPoint(r, r));
+      for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        for (int x = ring.left(); x <= ring.right(); ++x)
+          ring_ink += surface.image.pixel(x, y) == kBlack;
       }
     }
-    // No ink anywhere but on the three rings.
+    // No ink anywhere but on the three rings: nothing left over from before a move.
     int all_ink = 0;
     for (int y = surface.inner.top(); y <= surface.inner.bottom(); ++y) {
       for (int x = surface.inner.left(); x <= surface.inner.right(); ++x) {
-        all_ink += surface.image.pixel(x, y) == ink;
+        all_ink += surface.image.pixel(x, y) == kBlack;
       }
     }
-    QCOMPARE(all_ink, ink_pixels);
+    QCOMPARE(all_ink, ring_ink);
     window.Close();
   }
 
-  // A click stands for the middle of the device pixel under the pointer: a left click there on
-  // a ring's centre keeps the ring in place, while the others move away from the click.
+  // A click with a real pointer on a ring's centre pixel, after the window moved to another
+  // density, reports that ring's point to within half a device pixel. Enlarging about it keeps
+  // the ring where it was, give or take the pixel the point may lie off the pixel's middle,
+  // while the others move far away.
+  void clickOnARingKeepsIt_data() { AddRatioRows(); }
   void clickOnARingKeepsIt() {
+    QFETCH(qreal, ratio);
     ScalingWindow window;
     QVERIFY(window.Open());
     window.Press(kPlot);
-    const DeviceShot before = ShotOfSurface(window.Surface());
-    const QPoint centre = DevicePixel(-2, -5, before.inner, -20, 20, 20, -20);
-    const QPoint other = DevicePixel(-2, 5, before.inner, -20, 20, 20, -20);
-    // Half a widget pixel reaches a device pixel that a whole one cannot.
-    const QPointF at = QPointF(centre) / kRatio;
-    QMouseEvent press(QEvent::MouseButtonPress, at, window.Surface()->mapToGlobal(at),
-                      Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(window.Surface(), &press);
-    const DeviceShot after = ShotOfSurface(window.Surface());
-    const QString kept = RingMismatch(after.image, centre, 2, kInk.rgb(), kSurfaceBack.rgb());
-    QVERIFY2(kept.isEmpty(), qPrintable(kept));
-    QVERIFY(!RingMismatch(after.image, other, 2, kInk.rgb(), kSurfaceBack.rgb()).isEmpty());
+    QVERIFY(MoveToRatio(window.window(), ratio));
+    auto* surface = qobject_cast<toolkit::PictureBox*>(window.Surface());
+    QVERIFY(surface);
+    QSignalSpy pressed(surface, &toolkit::PictureBox::MouseDown);
+
+    const SurfaceShot before = ShotOfSurface(surface, ratio);
+    const QPoint centre = DevicePixel({-2, -5}, before.inner, -20, 20, 20, -20);
+    const QPoint other = DevicePixel({-2, 5}, before.inner, -20, 20, 20, -20);
+    PressAt(surface, centre, ratio, Qt::LeftButton);
+    QCOMPARE(pressed.count(), 1);
+    const double half_x = 20.0 / before.inner.width();
+    const double half_y = 20.0 / before.inner.height();
+    const float x = pressed[0][2].toFloat();
+    const float y = pressed[0][3].toFloat();
+    QVERIFY2(std::abs(x - -2) <= half_x && std::abs(y - -5) <= half_y,
+             qPrintable(QStringLiteral("clicked at %1, %2").arg(x).arg(y)));
+
+    const SurfaceShot after = ShotOfSurface(surface, ratio);
+    const int r = int(std::round(0.2 * after.inner.width() / 40 - 0.5));
+    const auto ring_near = [&](QPoint at) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const QPoint near = at + QPoint(dx, dy);
+          if (RingMismatch(after.image, near, r, kBlack, kSurfaceBack.rgb()).isEmpty()) {
+            return true;
+          }
+        }
+      }
+      return false;
+    };
+    QVERIFY(ring_near(centre));
+    QVERIFY(!ring_near(other));
+    window.Close();
+  }
+
+  // Away and back again through other densities, the drawing is exactly what it was: nothing
+  // lost, nothing doubled, nothing resampled.
+  void roundTripKeepsTheDrawing() {
+    ScalingWindow window;
+    QVERIFY(window.Open());
+    window.Press(kPlot);
+    window.ClickSurface(Qt::LeftButton, {100, 100});
+    const QImage before = Shot(window.window());
+    for (qreal ratio : {2.0, 1.25, 3.0, 1.0}) QVERIFY(MoveToRatio(window.window(), ratio));
+    QCOMPARE(Shot(window.window()), before);
     window.Close();
   }
 };

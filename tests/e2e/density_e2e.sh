@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# End-to-end checks on a dense screen: the built program runs in a private X server with
+# QT_SCALE_FACTOR=SCALE, and screenshots of both windows are checked for exact colours and for
+# frames and outlines of whole device pixels, as thick on every side.
+#
+#   DENSITY=SCALE density_e2e.sh PATH/TO/zumel PATH/TO/send_close      (SCALE 1.5, 2, ...)
+#
+# Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
+set -uo pipefail
+
+scale=${DENSITY:?DENSITY=SCALE is needed}
+# shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh" "$@"
+e2e_begin Xvfb xauth xdotool xwininfo import convert compare setpriv awk
+
+# dev N: a position or length N in standard pixels on the device: the nearest pixel boundary,
+# halves up, as Qt puts the edges of what it fills.
+dev() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", int(n * s + 0.5) }'; }
+# place LEFT TOP WIDTH HEIGHT: the device pixels of a control's place, as "W H X Y".
+place() {
+  local x0 y0 x1 y1
+  x0=$(dev "$1") y0=$(dev "$2") x1=$(dev $(($1 + $3))) y1=$(dev $(($2 + $4)))
+  echo "$((x1 - x0)) $((y1 - y0)) $x0 $y0"
+}
+line=$(awk -v s="$scale" 'BEGIN { l = int(s + 0.5); print l < 1 ? 1 : l }')
+
+# frame_faults FILE "W H X Y" HEX: what is wrong with a frame of $line pixels in HEX round the
+# place, along the middle of each side: $line pixels of HEX, then another colour.
+frame_faults() {
+  local file=$1 hex=$3 w h x y faults="" side
+  read -r w h x y <<<"$2"
+  for side in "${line}x1+$x+$((y + h / 2))" "${line}x1+$((x + w - line))+$((y + h / 2))" \
+    "1x${line}+$((x + w / 2))+$y" "1x${line}+$((x + w / 2))+$((y + h - line))"; do
+    [ "$(colours "$file" "$side")" = "$hex " ] || faults+=" $side: $(colours "$file" "$side");"
+  done
+  for side in "1x1+$((x + line))+$((y + h / 2))" "1x1+$((x + w - line - 1))+$((y + h / 2))" \
+    "1x1+$((x + w / 2))+$((y + line))" "1x1+$((x + w / 2))+$((y + h - line - 1))"; do
+    [ "$(colours "$file" "$side")" != "$hex " ] || faults+=" thicker at $side;"
+  done
+  echo "$faults"
+}
+
+# geometry "W H X Y": as ImageMagick's WxH+X+Y.
+geometry() {
+  local w h x y
+  read -r w h x y <<<"$1"
+  echo "${w}x${h}+${x}+${y}"
+}
+
+e2e_display "$(dev 1280)x$(dev 1024)"
+export QT_SCALE_FACTOR=$scale
+open_window "" main
+colour=$opened
+[ -n "$colour" ] || finish
+read -r _ _ w h _ < <(window_facts "$colour")
+judge "the colour window keeps its layout: $(dev 599)x$(dev 537) device pixels" \
+  "$([ "$w $h" = "$(dev 599) $(dev 537)" ] || echo "got ${w}x$h")"
+
+# A red mix, its thumb dragged from where it starts, and a disc of it: the size thumb, at size
+# 50 on opening, dragged down a little.
+drag "$colour" "$(dev 155)" "$(dev 368)" "$(dev 189)" "$(dev 368)"
+drag "$colour" "$(dev 64)" "$(dev 396)" "$(dev 64)" "$(dev 406)"
+unsteady_rects=("$(dev 360),$(dev 384) $(($(dev 569) - 1)),$(($(dev 441) - 1))"
+  "$(dev 472),$(dev 472) $(($(dev 553) - 1)),$(($(dev 505) - 1))")
+if shoot "$colour" "$work/colour.png"; then
+  surface=$(place 16 8 313 297)
+  judge "the colour surface has a grey frame of $line device pixels on every side" \
+    "$(frame_faults "$work/colour.png" "$surface" "#808080")"
+  read -r w h x y <<<"$surface"
+  inner="$((w - 2 * line))x$((h - 2 * line))+$((x + line))+$((y + line))"
+  judge "the disc, its outline and its background in three exact colours" \
+    "$(got=$(colours "$work/colour.png" "$inner"); [ "$(wc -w <<<"$got")" = 3 ] &&
+      grep -q "#000000" <<<"$got" || echo "$got")"
+  square=$(place 464 208 57 57)
+  judge "the square swatch has a black outline of $line device pixels on every side" \
+    "$(frame_faults "$work/colour.png" "$square" "#000000")"
+  judge "the square swatch shows two exact colours" \
+    "$(got=$(colours "$work/colour.png" "$(geometry "$square")"); [ "$(wc -w <<<"$got")" = 2 ] || echo "$got")"
+  round=$(geometry "$(place 464 112 49 49)")
+  convert "$work/colour.png" -crop "$round" +repage "$work/round.png"
+  convert "$work/round.png" -flop "$work/round-flop.png"
+  convert "$work/round.png" -flip "$work/round-flip.png"
+  judge "the round swatch is drawn at device resolution, symmetric both ways" \
+    "$(same "$work/round.png" "$work/round-flop.png" && same "$work/round.png" "$work/round-flip.png" ||
+      echo "see round.png")"
+  judge "the round swatch shows only black, its colour and the window's" \
+    "$(got=$(colours "$work/colour.png" "$round"); [ "$(wc -w <<<"$got")" = 3 ] || echo "$got")"
+else
+  fail "the colour window settles for a screenshot"
+fi
+
+# The scaling window and its rings.
+unsteady_rects=()
+click "$colour" "$(dev 260)" "$(dev 492)"
+if found=$(find_windows main 2); then
+  scaling=$(grep -vx "$colour" <<<"$found")
+  click "$scaling" "$(dev 76)" "$(dev 304)"
+  if shoot "$scaling" "$work/scaling.png"; then
+    surface=$(place 16 32 273 249)
+    judge "the scaling surface has a grey frame of $line device pixels on every side" \
+      "$(frame_faults "$work/scaling.png" "$surface" "#808080")"
+    read -r w h x y <<<"$surface"
+    iw=$((w - 2 * line)) ih=$((h - 2 * line)) ix=$((x + line)) iy=$((y + line))
+    judge "the rings and their background in exact colours" \
+      "$(got=$(colours "$work/scaling.png" "${iw}x${ih}+${ix}+${iy}"); [ "$got" = "#000000 #FFE0C0 " ] || echo "$got")"
+    faults=""
+    for point in "2 5" "-2 5" "-2 -5"; do
+      read -r px py r < <(awk -v p="$point" -v w="$iw" -v h="$ih" 'BEGIN {
+        split(p, c, " "); r = int(0.2 * w / 40 - 0.5 + 0.5)
+        printf "%d %d %d\n", int((c[1] + 20) * w / 40), int((20 - c[2]) * h / 40), r }')
+      cx=$((ix + px)) cy=$((iy + py))
+      for end in "$((cx - r)) $cy" "$((cx + r)) $cy" "$cx $((cy - r))" "$cx $((cy + r))"; do
+        # shellcheck disable=SC2086 # two coordinates
+        [ "$(rgb "$work/scaling.png" $end)" = "0 0 0" ] || faults+=" ($point): no ink at $end;"
+      done
+      [ "$(rgb "$work/scaling.png" $((cx - r + 1)) "$cy")" = "255 224 192" ] ||
+        faults+=" ($point): outline thicker than one pixel;"
+    done
+    judge "Plot: rings one device pixel wide where the plane says" "$faults"
+  else
+    fail "the scaling window settles for a screenshot"
+  fi
+else
+  fail "Form2 opens the scaling window" "$found"
+fi
+finish
