@@ -18,18 +18,14 @@ fi
 zumel=$1 floor=$2 helper=$3 runs=${4:-15}
 
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source-path=SCRIPTDIR source=../scripts/private-display.sh
-source "$here/../scripts/private-display.sh"
+# shellcheck source-path=SCRIPTDIR source=../scripts/lib/private-display.sh
+source "$here/../scripts/lib/private-display.sh"
 # shellcheck source-path=SCRIPTDIR source=stats.sh
 source "$here/stats.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-bench.XXXXXX")
-xvfb_pid=""
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_private_display
   rm -rf "$work"
 }
 trap cleanup EXIT

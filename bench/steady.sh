@@ -24,10 +24,10 @@ for tool in xdotool xwininfo import convert; do
 done
 
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source-path=SCRIPTDIR source=../scripts/private-display.sh
-source "$here/../scripts/private-display.sh"
-# shellcheck source-path=SCRIPTDIR source=../scripts/scroll-bar-reading.sh
-source "$here/../scripts/scroll-bar-reading.sh"
+# shellcheck source-path=SCRIPTDIR source=../scripts/lib/private-display.sh
+source "$here/../scripts/lib/private-display.sh"
+# shellcheck source-path=SCRIPTDIR source=../scripts/lib/scroll-bar-reading.sh
+source "$here/../scripts/lib/scroll-bar-reading.sh"
 # shellcheck source-path=SCRIPTDIR source=stats.sh
 source "$here/stats.sh"
 
@@ -46,17 +46,13 @@ readonly -a SCALING_AT=(650 0) FLOOR_AT=(650 400)
 readonly SETTLE_S=2
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-bench.XXXXXX")
-xvfb_pid=""
 pids=()
 started=""
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  if [ -n "$xvfb_pid" ]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_private_display
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -17,10 +17,10 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source-path=SCRIPTDIR source=../scripts/private-display.sh
-source "$here/../scripts/private-display.sh"
-# shellcheck source-path=SCRIPTDIR source=../scripts/private-compositor.sh
-source "$here/../scripts/private-compositor.sh"
+# shellcheck source-path=SCRIPTDIR source=../scripts/lib/private-display.sh
+source "$here/../scripts/lib/private-display.sh"
+# shellcheck source-path=SCRIPTDIR source=../scripts/lib/private-compositor.sh
+source "$here/../scripts/lib/private-compositor.sh"
 # shellcheck source-path=SCRIPTDIR source=stats.sh
 source "$here/stats.sh"
 runs=${3:-10}

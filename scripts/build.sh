@@ -12,7 +12,8 @@
 # The whole output of each step is in DIR.log beside the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/progress.sh
+# shellcheck source-path=SCRIPTDIR source=lib/progress.sh
+. scripts/lib/progress.sh
 dir=build
 options=(-DZUMEL_SANITIZE=OFF)
 while [ $# -gt 0 ]; do

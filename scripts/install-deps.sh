@@ -5,7 +5,8 @@
 # install-deps.log at the project's root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-. "$root/scripts/progress.sh"
+# shellcheck source-path=SCRIPTDIR source=lib/progress.sh
+. "$root/scripts/lib/progress.sh"
 
 packages=(
   # Building.

@@ -29,10 +29,10 @@ for tool in Xvfb xauth xdotool import convert compare setpriv; do
   }
 done
 
-source scripts/private-display.sh
+# shellcheck source-path=SCRIPTDIR source=lib/private-display.sh
+source scripts/lib/private-display.sh
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-shot.XXXXXX")
-xvfb_pid=""
 app_pid=""
 cleanup() {
   set +e # a killed process's status must not stop the clean-up half-way
@@ -40,10 +40,7 @@ cleanup() {
     kill "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  stop_private_display
   rm -rf "$work"
 }
 trap cleanup EXIT

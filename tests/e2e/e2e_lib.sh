@@ -35,16 +35,16 @@ unsteady_rects=()
 # ---------------------------------------------------------------------------------------------
 # Bookkeeping.
 
-# shellcheck source-path=SCRIPTDIR source=../checks.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/checks.sh"
 
 # ---------------------------------------------------------------------------------------------
 # The session: a work folder, clean-up on every way out, a clean environment.
 
-# shellcheck source-path=SCRIPTDIR source=../../scripts/private-display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private-display.sh"
-# shellcheck source-path=SCRIPTDIR source=../../scripts/scroll-bar-reading.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/scroll-bar-reading.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/private-display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/private-display.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/scroll-bar-reading.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/scroll-bar-reading.sh"
 # shellcheck source-path=SCRIPTDIR source=e2e_x11.sh
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_$window_system.sh"
 

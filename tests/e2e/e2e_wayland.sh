@@ -7,8 +7,8 @@
 # The session runs as an unprivileged user (see private-compositor.sh); the program and the
 # pointer are copied into the work folder for it.
 
-# shellcheck source-path=SCRIPTDIR source=../../scripts/private-compositor.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private-compositor.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/private-compositor.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/private-compositor.sh"
 
 # shellcheck disable=SC2034 # read by e2e_lib.sh
 window_system_tools=(sway swaymsg grim jq Xwayland dbus-daemon)

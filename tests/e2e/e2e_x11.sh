@@ -8,17 +8,11 @@ window_system_tools=(Xvfb xauth xdotool xwininfo xprop import)
 # shellcheck disable=SC2034 # read by the sourcing scripts
 has_keyboard=1
 
-xvfb_pid=""
-
-window_system_stop() {
-  if [ -n "$xvfb_pid" ]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-}
+window_system_stop() { stop_private_display; }
 
 # e2e_display [SIZE]: starts the private X server, with a screen of SIZE (default 1280x1024),
 # and parks the pointer, or fails and ends the script.
+# shellcheck disable=SC2120 # SIZE is optional; most callers take the default
 e2e_display() {
   if ! start_private_display "$work" "${1:-1280x1024}" 2>"$work/xvfb.err"; then
     fail "Xvfb starts" "$(cat "$work/xvfb.err")"

@@ -16,8 +16,8 @@ fi
 readonly cpack=$1 build=$2 version=$3 homepage=$4 maintainer=$5
 here=$(dirname "$0")
 
-# shellcheck source-path=SCRIPTDIR source=../checks.sh
-source "$here/../checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/checks.sh
+source "$here/../../scripts/lib/checks.sh"
 require_tools dpkg dpkg-deb dpkg-parsechangelog lintian hardening-check desktop-file-validate \
   appstreamcli xmllint man gcc readelf
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-package.XXXXXX") || exit 1

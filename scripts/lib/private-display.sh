@@ -1,5 +1,8 @@
 # shellcheck shell=bash
-# Sourced by the scripts that run the program on a private X server (tests, screenshots).
+# Sourced by the scripts that run the program on a private X server (tests, screenshots,
+# benchmarks): a clean session, and the server started and stopped.
+
+xvfb_pid=""
 
 # A clean session in WORK: no inherited setting may change the style, scale, fonts or platform,
 # and the runtime folder exists as a desktop session's does.
@@ -15,12 +18,13 @@ clean_session() {
 }
 
 # Starts Xvfb with its files in WORK and points DISPLAY and XAUTHORITY at it; sets xvfb_pid for
-# the caller's clean-up. -displayfd picks a free display and writes its number once it accepts
+# stop_private_display. -displayfd picks a free display and writes its number once it accepts
 # clients. As in a real session it admits only clients holding its cookie, so that nothing else on
 # a shared machine that happens to name this display can put windows on it, and it does not reset
 # whenever its last client leaves (a session always has clients): a program starting in the middle
 # of a reset can be turned away. Returns 1, with the server's last words on stderr, when it does
-# not come up. SIZE, when given, is the screen's size (default 1280x1024).
+# not come up. SIZE, when given, is the screen's size (default 1280x1024). stop_private_display
+# ends it; the caller's clean-up calls that on every way out.
 start_private_display() {
   local work=$1 size=${2:-1280x1024} cookie i
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
@@ -44,4 +48,12 @@ start_private_display() {
   export XAUTHORITY="$work/client.auth"
   : >"$XAUTHORITY"
   xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+}
+
+# Ends the server start_private_display started, if any, and waits for it to go.
+stop_private_display() {
+  [ -n "$xvfb_pid" ] || return 0
+  kill -TERM "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
 }
