@@ -9,9 +9,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib/progress.sh"
 
 packages=(
-  # Building.
+  # Building. Qt's SVG module renders the window icon's pictures at build time; the program
+  # itself never loads it.
   build-essential cmake ninja-build pkgconf clang-format
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
   # Running: the X11 platform plugin and the faces the windows use.
   qt6-qpa-plugins fonts-ipafont-gothic fonts-dejavu-core
   # Testing: a private X server with real input and screenshots, and the installed files' checks.

@@ -1,56 +1,69 @@
 #include "toolkit/program_icon.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
+#include <QResource>
+#include <algorithm>
+#include <iterator>
 
 namespace toolkit {
 
 namespace {
 
-class DiscsIconEngine : public QIconEngine {
- public:
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-    // The SVG's 128 x 128 view box, fitted into `rect`.
-    const qreal side = std::min(rect.width(), rect.height());
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->translate(rect.center() - QPointF(side, side) / 2 + QPointF(0.5, 0.5));
-    painter->scale(side / 128, side / 128);
-    painter->setPen(QPen(QColor(0x20, 0x20, 0x20, 153), 2));
-    struct Disc {
-      QPointF centre;
-      QColor fill;
-    };
-    for (const Disc& disc : {Disc{{64, 44}, QColor(0xe0, 0x20, 0x20, 204)},
-                             Disc{{42, 82}, QColor(0x20, 0xb0, 0x20, 204)},
-                             Disc{{86, 82}, QColor(0x20, 0x50, 0xe0, 204)}}) {
-      painter->setBrush(disc.fill);
-      painter->drawEllipse(disc.centre, 34, 34);
-    }
-    painter->restore();
-  }
+// The pictures embedded at build time, rendered from the installed SVG as raw premultiplied RGBA
+// rows, :/program_icon/SIDE.rgba: read without a decoder, so that no image plugin is loaded.
+constexpr int kSidesUpFront[] = {ZUMEL_ICON_SIDES_UP_FRONT};
+constexpr int kLargestSide = ZUMEL_ICON_SIDE_LARGEST;
 
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+QImage Picture(int side) {
+  const QByteArray pixels =
+      QResource(QStringLiteral(":/program_icon/%1.rgba").arg(side)).uncompressedData();
+  if (pixels.size() != qsizetype(side) * side * 4) return {};
+  // A copy in the format the window system takes, since `pixels` goes at the end of the scope.
+  return QImage(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                QImage::Format_RGBA8888_Premultiplied)
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+class EmbeddedIconEngine : public QIconEngine {
+ public:
+  // The picture rendered at the size asked for when there is one, else the largest scaled down;
+  // centred in `size` when that is not square.
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    const bool rendered = std::find(std::begin(kSidesUpFront), std::end(kSidesUpFront), side) !=
+                          std::end(kSidesUpFront);
+    QImage picture = Picture(rendered ? side : kLargestSide);
+    if (picture.width() != side) {
+      picture = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    paint(&painter, pixmap.rect(), mode, state);
+    painter.drawImage((size.width() - side) / 2, (size.height() - side) / 2, picture);
     return pixmap;
   }
 
-  // The sizes a window system is handed up front; any other is drawn when asked. Leaving out
-  // the larger ones keeps start-up from painting pictures no task bar shows.
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect.topLeft(), pixmap(rect.size(), mode, state));
   }
 
-  QIconEngine* clone() const override { return new DiscsIconEngine; }
+  // The sizes a window system is handed up front; any other is made when asked. Leaving out
+  // the larger ones keeps start-up from making pictures no task bar shows.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int side : kSidesUpFront) sizes.append(QSize(side, side));
+    return sizes;
+  }
+
+  QIconEngine* clone() const override { return new EmbeddedIconEngine; }
 };
 
 }  // namespace
 
 QIcon ProgramIcon() {
-  return QIcon(new DiscsIconEngine);  // the icon owns its engine
+  return QIcon(new EmbeddedIconEngine);  // the icon owns its engine
 }
 
 }  // namespace toolkit

@@ -34,11 +34,14 @@ class AppIdentityTest : public QObject {
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
   }
 
-  // Task bars and switchers ask for the icon at many sizes. An icon can be non-null and still
-  // draw nothing, so the pixels are read: transparent corners and the three discs.
+  // Task bars and switchers ask for the icon at many sizes: those handed to the window system up
+  // front, and others (20, 64) made from the largest picture when asked. An icon can be non-null
+  // and still draw nothing, so the pixels are read: transparent corners and the three discs.
   void windowIcon_data() {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 256}) QTest::newRow(qPrintable(QString::number(size))) << size;
+    for (int size : {16, 20, 24, 32, 48, 64, 256}) {
+      QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
   }
   void windowIcon() {
     QFETCH(int, size);
