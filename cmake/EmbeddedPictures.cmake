@@ -16,5 +16,7 @@ function(zumel_embed_svg_renders target name svg)
                      DEPENDS render_svg ${svg}
                      COMMENT "Rendering the ${name} pictures from ${svg}"
                      VERBATIM)
-  qt_add_resources(${target} ${name} PREFIX /${name} BASE ${folder} FILES ${pictures})
+  # Stored as they are, so that a picture is read in place: no inflating, no copy.
+  qt_add_resources(${target} ${name} PREFIX /${name} BASE ${folder} FILES ${pictures}
+                   OPTIONS -no-compress)
 endfunction()

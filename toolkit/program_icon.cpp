@@ -12,36 +12,35 @@ namespace toolkit {
 namespace {
 
 // The pictures embedded at build time, rendered from the installed SVG as raw premultiplied RGBA
-// rows, :/program_icon/SIDE.rgba: read without a decoder, so that no image plugin is loaded.
+// rows, :/program_icon/SIDE.rgba: drawn without a decoder, so that no image plugin is loaded.
 constexpr int kSidesUpFront[] = {ZUMEL_ICON_SIDES_UP_FRONT};
 constexpr int kLargestSide = ZUMEL_ICON_SIDE_LARGEST;
 
-QImage Picture(int side) {
-  const QByteArray pixels =
-      QResource(QStringLiteral(":/program_icon/%1.rgba").arg(side)).uncompressedData();
-  if (pixels.size() != qsizetype(side) * side * 4) return {};
-  // A copy in the format the window system takes, since `pixels` goes at the end of the scope.
-  return QImage(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
-                QImage::Format_RGBA8888_Premultiplied)
-      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// A picture's pixels, read in place where the resources are stored uncompressed.
+QByteArray Pixels(int side) {
+  return QResource(QStringLiteral(":/program_icon/%1.rgba").arg(side)).uncompressedData();
 }
 
 class EmbeddedIconEngine : public QIconEngine {
  public:
-  // The picture rendered at the size asked for when there is one, else the largest scaled down;
+  // The picture rendered at the size asked for when there is one, else the largest scaled;
   // centred in `size` when that is not square.
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
     const int side = std::min(size.width(), size.height());
     const bool rendered = std::find(std::begin(kSidesUpFront), std::end(kSidesUpFront), side) !=
                           std::end(kSidesUpFront);
-    QImage picture = Picture(rendered ? side : kLargestSide);
-    if (picture.width() != side) {
-      picture = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
+    const int source_side = rendered ? side : kLargestSide;
+    const QByteArray pixels = Pixels(source_side);
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
+    if (pixels.size() != qsizetype(source_side) * source_side * 4) return pixmap;
+    const QImage picture(reinterpret_cast<const uchar*>(pixels.constData()), source_side,
+                         source_side, QImage::Format_RGBA8888_Premultiplied);
     QPainter painter(&pixmap);
-    painter.drawImage((size.width() - side) / 2, (size.height() - side) / 2, picture);
+    const QPoint corner((size.width() - side) / 2, (size.height() - side) / 2);
+    painter.drawImage(corner, rendered ? picture
+                                       : picture.scaled(side, side, Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation));
     return pixmap;
   }
 

@@ -35,7 +35,7 @@ class AppIdentityTest : public QObject {
   }
 
   // Task bars and switchers ask for the icon at many sizes: those handed to the window system up
-  // front, and others (20, 64) made from the largest picture when asked. An icon can be non-null
+  // front, and others (20, 256) scaled from the largest picture when asked. An icon can be non-null
   // and still draw nothing, so the pixels are read: transparent corners and the three discs.
   void windowIcon_data() {
     QTest::addColumn<int>("size");
