@@ -31,8 +31,6 @@ class ScrollBarWidget : public QScrollBar {
   ScrollBarWidget(Window* parent, const char* name, Qt::Orientation orientation, const Place& place,
                   const ScrollRange& range);
 
-  int Value() const { return value(); }
-
  signals:
   void Scroll();
 

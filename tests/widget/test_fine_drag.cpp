@@ -31,7 +31,7 @@ void Record(QScrollBar* bar, ScrollLog& log, QObject* owner) {
   auto* toolkit_bar = qobject_cast<toolkit::ScrollBarWidget*>(bar);
   QVERIFY(toolkit_bar);
   QObject::connect(toolkit_bar, &toolkit::ScrollBarWidget::Scroll, owner, [toolkit_bar, &log] {
-    log.values << toolkit_bar->Value();
+    log.values << toolkit_bar->value();
     log.all_held = log.all_held && toolkit_bar->isSliderDown();
   });
 }
