@@ -22,7 +22,7 @@
 #include "scaling_window/form2.h"
 #include "tests/widget/widget_harness.h"
 #include "toolkit/clock.h"
-#include "toolkit/timer.h"
+#include "toolkit/timer_object.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ class BenchActions : public QObject {
     clock_ = clock.get();
     colour_ = new Form1(std::move(clock));
     // Ticks come only from the benchmark.
-    auto* timer = colour_->findChild<toolkit::Timer*>(QStringLiteral("Timer1"));
+    auto* timer = colour_->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1"));
     QVERIFY(timer);
     timer->SetInterval(0);
     colour_->Form_Load();

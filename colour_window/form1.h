@@ -5,21 +5,20 @@
 
 #include "common/loose_value.h"
 #include "scaling_window/form2.h"
+#include "toolkit/button.h"
 #include "toolkit/clock.h"
+#include "toolkit/label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/shape.h"
+#include "toolkit/timer.h"
 #include "toolkit/window.h"
-
-namespace toolkit {
-class Button;
-class Label;
-class PictureBox;
-class ScrollBar;
-class Shape;
-class Timer;
-}  // namespace toolkit
 
 // The colour window: mixes a colour from three level bars, shows it and its complement, draws a
 // disc of it with the size bar, and shows a clock that also cycles the "End" button's colour.
 class Form1 : public toolkit::Window {
+  Q_OBJECT
+
  public:
   explicit Form1(std::unique_ptr<toolkit::Clock> clock = toolkit::SystemClock());
 
@@ -43,21 +42,21 @@ class Form1 : public toolkit::Window {
 
   std::unique_ptr<toolkit::Clock> clock_;
 
-  toolkit::ScrollBar* HScroll1;
-  toolkit::ScrollBar* HScroll2;
-  toolkit::ScrollBar* HScroll3;
-  toolkit::Button* Command1;
-  toolkit::ScrollBar* VScroll1;
-  toolkit::PictureBox* Picture1;
-  toolkit::Label* Label1;
-  toolkit::Label* Label2;
-  toolkit::Label* Label3;
-  toolkit::Label* Label4;
-  toolkit::Button* Command4;
-  toolkit::Label* Label5;
-  toolkit::Shape* Shape1;
-  toolkit::Shape* Shape2;
-  toolkit::Timer* Timer1;
+  toolkit::ScrollBar HScroll1;
+  toolkit::ScrollBar HScroll2;
+  toolkit::ScrollBar HScroll3;
+  toolkit::Button Command1;
+  toolkit::ScrollBar VScroll1;
+  toolkit::PictureBox Picture1;
+  toolkit::Label Label1;
+  toolkit::Label Label2;
+  toolkit::Label Label3;
+  toolkit::Label Label4;
+  toolkit::Button Command4;
+  toolkit::Label Label5;
+  toolkit::Shape Shape1;
+  toolkit::Shape Shape2;
+  toolkit::Timer Timer1;
 
   // The scaling window while it is open.
   QPointer<Form2> form2_;

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "scaling_window/figure.h"
+#include "toolkit/button.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/timer.h"
 #include "toolkit/window.h"
-
-namespace toolkit {
-class Button;
-class PictureBox;
-class ScrollBar;
-class Timer;
-}  // namespace toolkit
 
 // The scaling window: three points on a surface from -20 to 20 on both axes, scaled about a
 // clicked point, the first one walked along a sine curve on a timer.
 class Form2 : public toolkit::Window {
+  Q_OBJECT
+
  public:
   // The window-level variables live in `figure`, which must outlive the window; by default they
   // are the program's one set, so that a reopened window finds them again.
@@ -36,10 +35,10 @@ class Form2 : public toolkit::Window {
 
   Figure& figure_;
 
-  toolkit::PictureBox* Picture1;
-  toolkit::Button* Command1;
-  toolkit::Button* Command2;
-  toolkit::Button* Command3;
-  toolkit::ScrollBar* HScroll1;
-  toolkit::Timer* Timer1;
+  toolkit::PictureBox Picture1;
+  toolkit::Button Command1;
+  toolkit::Button Command2;
+  toolkit::Button Command3;
+  toolkit::ScrollBar HScroll1;
+  toolkit::Timer Timer1;
 };

@@ -2,12 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QVariant>
 
 #include "toolkit/drawing_record.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/shape.h"
+#include "toolkit/picture_box_widget.h"
+#include "toolkit/shape_widget.h"
 
 namespace toolkit {
 
@@ -18,35 +19,36 @@ constexpr char kNoticePending[] = "toolkit_description_notice_pending";
 
 class SwatchAccessible : public QAccessibleWidget {
  public:
-  explicit SwatchAccessible(Shape* shape) : QAccessibleWidget(shape, QAccessible::Graphic) {}
+  explicit SwatchAccessible(ShapeWidget* shape) : QAccessibleWidget(shape, QAccessible::Graphic) {}
 
   QString text(QAccessible::Text t) const override {
-    const auto* shape = static_cast<const Shape*>(widget());
+    const auto* shape = static_cast<const ShapeWidget*>(widget());
     if (t == QAccessible::Description) return DescribeColour(shape->BackColour());
     QString said = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && said.isEmpty()) said = QStringLiteral("Swatch");
+    if (t == QAccessible::Name && said.isEmpty())
+      said = QCoreApplication::translate("toolkit", "Swatch");
     return said;
   }
 };
 
 class SurfaceAccessible : public QAccessibleWidget {
  public:
-  explicit SurfaceAccessible(PictureBox* box) : QAccessibleWidget(box, QAccessible::Canvas) {}
+  explicit SurfaceAccessible(PictureBoxWidget* box) : QAccessibleWidget(box, QAccessible::Canvas) {}
 
   QString text(QAccessible::Text t) const override {
-    const auto* box = static_cast<const PictureBox*>(widget());
+    const auto* box = static_cast<const PictureBoxWidget*>(widget());
     if (t == QAccessible::Description) return box->Drawn().Describe();
     QString said = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && said.isEmpty()) said = QStringLiteral("Drawing surface");
+    if (t == QAccessible::Name && said.isEmpty())
+      said = QCoreApplication::translate("toolkit", "Drawing surface");
     return said;
   }
 };
 
-// Qt asks with each class name from the most derived one up; the object itself says what it is,
-// whether or not its class declares a meta-object.
+// Qt asks with each class name from the most derived one up; the object itself says what it is.
 QAccessibleInterface* ToolkitInterface(const QString& /*class_name*/, QObject* object) {
-  if (auto* shape = dynamic_cast<Shape*>(object)) return new SwatchAccessible(shape);
-  if (auto* box = dynamic_cast<PictureBox*>(object)) return new SurfaceAccessible(box);
+  if (auto* shape = qobject_cast<ShapeWidget*>(object)) return new SwatchAccessible(shape);
+  if (auto* box = qobject_cast<PictureBoxWidget*>(object)) return new SurfaceAccessible(box);
   return nullptr;
 }
 

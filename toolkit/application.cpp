@@ -14,6 +14,8 @@ constexpr char kDesktopId[] = "org.zumel.Zumel";
 
 // After the end, swallows every event that could still run a handler.
 class EndedFilter : public QObject {
+  Q_OBJECT
+
  public:
   using QObject::QObject;
 
@@ -73,3 +75,5 @@ void EndProgram() {
 }
 
 }  // namespace toolkit
+
+#include "application.moc"

@@ -1,29 +1,29 @@
 #pragma once
 
-#include <QAbstractButton>
-
 #include "common/rgb_color.h"
-#include "toolkit/twips.h"
+#include "toolkit/button_widget.h"
+#include "toolkit/control.h"
 
 namespace toolkit {
 
-class Window;
-
-// A push button that paints its own back colour, so a colour set on it shows exactly on every
-// pixel of its face, focused, held down or not. Space, Enter and Return press it when it has the
-// focus. Its click is QAbstractButton::clicked.
-class Button : public QAbstractButton {
+// A push button in graphical style: a caption, a back colour that may change at any time, and
+// Click.
+class Button : public Control {
  public:
-  Button(Window* parent, const char* name, const QString& caption, const Place& place);
+  Button(Window* window, const char* name, const QString& caption, const Place& place);
 
   void SetBackColour(RgbColor colour);
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  // Runs window->handler() on each Click.
+  template <typename W>
+  void OnClick(W* window, void (W::*handler)()) {
+    QObject::connect(button_, &ButtonWidget::clicked, window, handler);
+  }
 
  private:
-  RgbColor back_;
+  explicit Button(ButtonWidget* button) : Control(button), button_(button) {}
+
+  ButtonWidget* button_;
 };
 
 }  // namespace toolkit

@@ -1,30 +1,28 @@
 #pragma once
 
-#include <QLabel>
-
 #include "common/rgb_color.h"
-#include "toolkit/twips.h"
+#include "toolkit/control.h"
+#include "toolkit/label_widget.h"
 
 namespace toolkit {
 
-class Window;
+// How a label places its text across its width; the text always starts at its top.
+enum class Alignment { Left, Centre };
 
-// A caption with its own back and text colours and an optional one-pixel border. Text wider
-// than the label breaks into lines at ordinary spaces only, never inside a word, whatever its
-// script: a caption keeps a part whole by joining it with no-break spaces.
-class Label : public QLabel {
+// A label: a caption with its back and text colours, an optional border and an alignment.
+class Label : public Control {
  public:
-  Label(Window* parent, const char* name, const QString& caption, const Place& place);
+  Label(Window* window, const char* name, const QString& caption, const Place& place);
 
   void SetCaption(const QString& caption);
   void SetColours(RgbColor back, RgbColor text);
   void SetBorder(bool single);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  void SetAlignment(Alignment alignment);
 
  private:
-  bool border_ = false;
+  explicit Label(LabelWidget* label) : Control(label), label_(label) {}
+
+  LabelWidget* label_;
 };
 
 }  // namespace toolkit

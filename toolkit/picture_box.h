@@ -1,97 +1,37 @@
 #pragma once
 
-#include <QImage>
-#include <QWidget>
-#include <optional>
-#include <vector>
-
 #include "common/rgb_color.h"
-#include "toolkit/drawing_record.h"
-#include "toolkit/surface_scale.h"
-#include "toolkit/twips.h"
+#include "toolkit/control.h"
+#include "toolkit/picture_box_widget.h"
 
 namespace toolkit {
 
-class Window;
-
-enum class FillStyle { Solid = 0, Transparent = 1 };
-
-// Mouse buttons as MouseDown reports them.
-enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
-// Shift state as MouseDown reports it.
-enum ShiftState { kShiftKey = 1, kControlKey = 2, kAltKey = 4 };
-
-// A bordered drawing surface with its own user coordinates. Everything drawn goes into a stored
-// image, at the device resolution it is shown on, that survives repaints until the next Cls or
-// change of back colour. When that resolution changes (another screen, a new scale) the image is
-// drawn afresh at the new one from what was drawn since the last Cls. Its frame turns dotted
-// while it holds the keyboard focus.
-class PictureBox : public QWidget {
-  Q_OBJECT
-
+// A drawing surface with its own user coordinates, whose drawing persists until Cls.
+class PictureBox : public Control {
  public:
-  PictureBox(Window* parent, const char* name, const Place& place, RgbColor back);
+  PictureBox(Window* window, const char* name, const Place& place, RgbColor back);
 
   // From now on the inner area's left edge is x1, top y1, right x2 and bottom y2.
   void Scale(float x1, float y1, float x2, float y2);
   void Cls();
   void SetBackColour(RgbColor colour);
-  void SetFillColour(RgbColor colour) { fill_colour_ = colour; }
-  void SetFillStyle(FillStyle style) { fill_style_ = style; }
-
-  // A circle round on screen with a one-pixel outline in `colour`, or in the foreground colour
-  // (black) when none is given; filled when the fill style is solid. A circle that cannot touch
-  // the inner area, or whose numbers are not finite, draws nothing.
-  void Circle(float x, float y, float radius);
+  void SetFillColour(RgbColor colour);
+  void SetFillStyle(FillStyle style);
+  // A circle outlined in `colour`, filled when the fill style is solid.
   void Circle(float x, float y, float radius, RgbColor colour);
+  // The same, outlined in the foreground colour.
+  void Circle(float x, float y, float radius);
 
-  // What has been drawn since the last Cls, for screen readers.
-  const DrawingRecord& Drawn() const { return drawn_; }
-
-  // Makes the stored drawing fit the device pixels the surface is shown on now, drawing it afresh
-  // if they changed. The surface does this by itself when it changes screen, is shown, paints,
-  // draws or is clicked; a window that learns of a new scale in some other way calls it.
-  void MatchDevice();
-
- signals:
-  // button: kLeftButton, kRightButton or kMiddleButton; shift: a sum of ShiftState flags;
-  // x and y in user units.
-  void MouseDown(int button, int shift, float x, float y);
-
- protected:
-  bool event(QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
+  // Runs window->handler(button, shift, x, y) on each MouseDown, x and y in user units.
+  template <typename W>
+  void OnMouseDown(W* window, void (W::*handler)(int button, int shift, float x, float y)) {
+    QObject::connect(box_, &PictureBoxWidget::MouseDown, window, handler);
+  }
 
  private:
-  // A circle as it was asked for, with the user units of its time: enough to draw it again.
-  struct PlacedCircle {
-    SurfaceScale units;
-    float x;
-    float y;
-    float radius;
-    RgbColor outline;
-    std::optional<RgbColor> fill;
-  };
+  explicit PictureBox(PictureBoxWidget* box) : Control(box), box_(box) {}
 
-  // The inner area, inside the frame, on the window's device pixels at `ratio`.
-  QRect InnerPixels(qreal ratio) const;
-  // The stored image, made on the first drawing.
-  void EnsureImage();
-  // The square, in stored image pixels, whose inscribed ellipse draws the circle; nothing when
-  // the circle cannot touch the image or its numbers are not finite.
-  std::optional<QRect> Bounds(const PlacedCircle& circle) const;
-  void Paint(const PlacedCircle& circle, const QRect& bounds);
-
-  SurfaceScale scale_;  // its pixels are the stored image's
-  RgbColor back_;
-  RgbColor fill_colour_ = 0x000000;
-  FillStyle fill_style_ = FillStyle::Transparent;
-  qreal device_ratio_ = 1.0;
-  QImage image_;
-  // Everything drawn since the last Cls. Every caller clears before it replots, so it stays short.
-  std::vector<PlacedCircle> plotted_;
-  DrawingRecord drawn_{back_};  // back_ is set by then
+  PictureBoxWidget* box_;
 };
 
 }  // namespace toolkit

@@ -1,21 +1,14 @@
 #include "toolkit/timer.h"
 
+#include "toolkit/window.h"
+
 namespace toolkit {
 
-Timer::Timer(QObject* parent, const char* name, int interval_ms) : QObject(parent) {
-  setObjectName(QString::fromLatin1(name));
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &Timer::Fired);
-  SetInterval(interval_ms);
-}
+Timer::Timer(Window* window, const char* name, int interval_ms)
+    : timer_(new TimerObject(window, name, interval_ms)) {}  // owned by the window
 
 void Timer::SetInterval(int interval_ms) {
-  if (interval_ms <= 0) {
-    // QTimer treats 0 as "fire on every pass of the event loop"; here it means stopped.
-    timer_.stop();
-    return;
-  }
-  timer_.start(interval_ms);
+  timer_->SetInterval(interval_ms);
 }
 
 }  // namespace toolkit

@@ -1,26 +1,27 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
+#include "toolkit/timer_object.h"
 
 namespace toolkit {
 
-// An interval timer. An interval of 0 stops it; any other value (re)starts the count.
-// Ticks keep their period to the millisecond rather than within the coarse default's 5%.
-class Timer : public QObject {
-  Q_OBJECT
+class Window;
 
+// An invisible interval timer: Interval in milliseconds, 0 to stop it, and Timer once per
+// elapsed interval.
+class Timer {
  public:
-  Timer(QObject* parent, const char* name, int interval_ms);
+  Timer(Window* window, const char* name, int interval_ms);
 
   void SetInterval(int interval_ms);
-  int Interval() const { return timer_.isActive() ? timer_.interval() : 0; }
 
- signals:
-  void Fired();
+  // Runs window->handler() on each tick.
+  template <typename W>
+  void OnTimer(W* window, void (W::*handler)()) {
+    QObject::connect(timer_, &TimerObject::Fired, window, handler);
+  }
 
  private:
-  QTimer timer_;
+  TimerObject* timer_;
 };
 
 }  // namespace toolkit

@@ -4,7 +4,7 @@
 
 #include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
-#include "toolkit/timer.h"
+#include "toolkit/timer_object.h"
 #include "toolkit/twips.h"
 
 namespace toolkit {
@@ -27,9 +27,10 @@ RgbColor Window::FillColour() const {
   return kBlack;
 }
 
-void Window::SetTabOrder(std::initializer_list<QWidget*> controls) {
+void Window::SetTabOrder(std::initializer_list<std::reference_wrapper<const Control>> controls) {
   QWidget* previous = nullptr;
-  for (QWidget* control : controls) {
+  for (const Control& each : controls) {
+    QWidget* control = each.widget_;
     if (previous) {
       QWidget::setTabOrder(previous, control);
     } else {
@@ -48,7 +49,7 @@ void Window::BringToFront() {
 
 void Window::closeEvent(QCloseEvent* event) {
   // A closed window is deleted only on the event loop's next pass; no tick may reach it before.
-  for (Timer* timer : findChildren<Timer*>()) timer->SetInterval(0);
+  for (TimerObject* timer : findChildren<TimerObject*>()) timer->SetInterval(0);
   closed_ = true;
   event->accept();
 }

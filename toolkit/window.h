@@ -2,9 +2,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 
 #include "common/rgb_color.h"
+#include "toolkit/control.h"
 
 namespace toolkit {
 
@@ -23,7 +25,7 @@ class Window : public QWidget {
 
   // Keyboard focus visits the controls in this order; the first one holds the focus when the
   // window opens. Controls left out never take the focus.
-  void SetTabOrder(std::initializer_list<QWidget*> controls);
+  void SetTabOrder(std::initializer_list<std::reference_wrapper<const Control>> controls);
 
   // Shows the window and brings it to the front, restored if it was minimised.
   void BringToFront();

@@ -22,8 +22,8 @@
 #include "tests/stress/stress_support.h"
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/scroll_bar.h"
-#include "toolkit/timer.h"
+#include "toolkit/scroll_bar_widget.h"
+#include "toolkit/timer_object.h"
 
 using harness::kMove;
 using harness::kPause;
@@ -635,13 +635,13 @@ class EventStormTest : public QObject {
     Form1* window = colour_.window();
     for (int channel = 0; channel < 3; ++channel) {
       QScrollBar* bar = colour_.Bar(kLevelBars[channel]);
-      connect(ScrollBarOf(bar), &toolkit::ScrollBar::Scroll, window, [this, bar, channel] {
+      connect(ScrollBarOf(bar), &toolkit::ScrollBarWidget::Scroll, window, [this, bar, channel] {
         ++scrolls_;
         colour_model_.levels[channel] = bar->value();
       });
     }
     QScrollBar* size_bar = colour_.Bar("VScroll1");
-    connect(ScrollBarOf(size_bar), &toolkit::ScrollBar::Scroll, window, [this, size_bar] {
+    connect(ScrollBarOf(size_bar), &toolkit::ScrollBarWidget::Scroll, window, [this, size_bar] {
       ++scrolls_;
       colour_model_.size = size_bar->value();
       colour_model_.disc = ColourModel::Disc{MixedColour(), ComplementColour(), size_bar->value()};
@@ -663,13 +663,13 @@ class EventStormTest : public QObject {
     }
     scaling_model_ = ScalingModel{false, 100, 0, Form2::ProgramFigure()};
     QScrollBar* bar = scaling_.Bar();
-    connect(ScrollBarOf(bar), &toolkit::ScrollBar::Scroll, window, [this, bar] {
+    connect(ScrollBarOf(bar), &toolkit::ScrollBarWidget::Scroll, window, [this, bar] {
       ++scrolls_;
       scaling_model_.period = bar->value();
       scaling_model_.seen.TickInterval = Form2::ProgramFigure().TickInterval;
     });
     // Connected after the window's own handler, so this runs once the step is drawn.
-    connect(scaling_.Timer(), &toolkit::Timer::Fired, window, [this, window] {
+    connect(scaling_.Timer(), &toolkit::TimerObject::Fired, window, [this, window] {
       if (!by_hand_) {
         ++real_ticks_;
         if (scaling_model_.running == 0 && tick_fault_.isEmpty()) {
@@ -886,8 +886,8 @@ class EventStormTest : public QObject {
 
   // ---- Helpers.
 
-  static toolkit::ScrollBar* ScrollBarOf(QScrollBar* bar) {
-    return qobject_cast<toolkit::ScrollBar*>(bar);
+  static toolkit::ScrollBarWidget* ScrollBarOf(QScrollBar* bar) {
+    return qobject_cast<toolkit::ScrollBarWidget*>(bar);
   }
 
   static int BarIndex(const char* name) {

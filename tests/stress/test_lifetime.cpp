@@ -10,7 +10,7 @@
 #include "tests/stress/stress_support.h"
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/timer.h"
+#include "toolkit/timer_object.h"
 
 using harness::kMove;
 using harness::kPlot;
@@ -22,8 +22,8 @@ constexpr int kShortestPeriodMs = 10;
 
 const QList<QPoint> kLoadedRings = {{149, 92}, {121, 92}, {121, 154}};
 
-toolkit::Timer* TimerOf(const QWidget* window) {
-  return window ? window->findChild<toolkit::Timer*>(QStringLiteral("Timer1")) : nullptr;
+toolkit::TimerObject* TimerOf(const QWidget* window) {
+  return window ? window->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1")) : nullptr;
 }
 
 void Press(const QWidget* window, const char* button) {
@@ -67,7 +67,7 @@ class LifetimeTest : public QObject {
       Form2* window = OpenFromButton();
       QVERIFY2(window, qPrintable(QStringLiteral("cycle %1").arg(cycle)));
       QPointer<Form2> alive(window);
-      QPointer<toolkit::Timer> timer(TimerOf(window));
+      QPointer<toolkit::TimerObject> timer(TimerOf(window));
       QVERIFY(timer);
       QVERIFY(QTest::qWaitForWindowExposed(window));
       Press(window, kPlot);
@@ -109,14 +109,14 @@ class LifetimeTest : public QObject {
       Form2* window = OpenFromButton();
       QVERIFY2(window, qPrintable(QStringLiteral("cycle %1").arg(cycle)));
       QPointer<Form2> alive(window);
-      QPointer<toolkit::Timer> timer(TimerOf(window));
+      QPointer<toolkit::TimerObject> timer(TimerOf(window));
       QVERIFY(timer);
       QVERIFY(stress::SameFigure(Form2::ProgramFigure(), Loaded()));
       QCOMPARE(timer->Interval(), 0);
 
       QCOMPARE(harness::DragThumbTo(harness::BarOf(window, "HScroll1"), kShortestPeriodMs),
                kShortestPeriodMs);
-      QSignalSpy ticks(timer.data(), &toolkit::Timer::Fired);
+      QSignalSpy ticks(timer.data(), &toolkit::TimerObject::Fired);
       Press(window, kMove);
       QCOMPARE(timer->Interval(), kShortestPeriodMs);
       QVERIFY(stress::SpinForPeriods(kShortestPeriodMs, 1000, [&] { return ticks.count() >= 2; }));
@@ -140,7 +140,7 @@ class LifetimeTest : public QObject {
     QPointer<Form2> alive(window);
     QCOMPARE(harness::DragThumbTo(harness::BarOf(window, "HScroll1"), kShortestPeriodMs),
              kShortestPeriodMs);
-    QSignalSpy ticks(TimerOf(window), &toolkit::Timer::Fired);
+    QSignalSpy ticks(TimerOf(window), &toolkit::TimerObject::Fired);
 
     Figure closed_on;
     int ticks_at_close = -1;

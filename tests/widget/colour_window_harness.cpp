@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "toolkit/timer.h"
+#include "toolkit/timer_object.h"
 
 namespace harness {
 
@@ -11,7 +11,7 @@ bool ColourWindow::Open() {
   auto* form = new Form1(std::make_unique<FakeClock>(clock_));
   window_ = form;
   // Stopped at once, so a slow machine cannot slip a real tick into a test.
-  auto* timer = form->findChild<toolkit::Timer*>(QStringLiteral("Timer1"));
+  auto* timer = form->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1"));
   if (!timer) return false;
   original_tick_ms_ = timer->Interval();
   timer->SetInterval(0);

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "toolkit/timer.h"
+#include "toolkit/timer_object.h"
 
 namespace harness {
 
@@ -64,8 +64,7 @@ QList<QPoint> Ordered(QList<QPoint> points) {
 QList<Form2*> ScalingWindows() {
   QList<Form2*> windows;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    // Form2 has no meta-object of its own, so qobject_cast cannot tell it from other windows.
-    if (auto* window = dynamic_cast<Form2*>(widget)) windows << window;
+    if (auto* window = qobject_cast<Form2*>(widget)) windows << window;
   }
   return windows;
 }
@@ -84,7 +83,7 @@ bool ScalingWindow::Adopt(Form2* window) {
   for (const char* name : {"Picture1", kPlot, kMove, kPause, "HScroll1"}) {
     if (!Control(name)) return false;
   }
-  toolkit::Timer* timer = Timer();
+  toolkit::TimerObject* timer = Timer();
   if (!timer) return false;
   timer->blockSignals(true);
   return QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window);
@@ -94,8 +93,8 @@ void ScalingWindow::Close() {
   delete window_;  // QPointer: null when the window already deleted itself
 }
 
-toolkit::Timer* ScalingWindow::Timer() const {
-  return window_ ? window_->findChild<toolkit::Timer*>(QStringLiteral("Timer1")) : nullptr;
+toolkit::TimerObject* ScalingWindow::Timer() const {
+  return window_ ? window_->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1")) : nullptr;
 }
 
 void ScalingWindow::Press(const char* button) const {
@@ -108,7 +107,7 @@ void ScalingWindow::ClickSurface(Qt::MouseButton button, QPoint at,
 }
 
 void ScalingWindow::LetRealTicksThrough() const {
-  if (toolkit::Timer* timer = Timer()) timer->blockSignals(false);
+  if (toolkit::TimerObject* timer = Timer()) timer->blockSignals(false);
 }
 
 SurfaceReading ScalingWindow::Read() const {

@@ -67,7 +67,7 @@ class ScalingWindow {
   QWidget* Control(const char* name) const { return ControlOf(window_, name); }
   QScrollBar* Bar() const { return BarOf(window_, "HScroll1"); }
   QWidget* Surface() const { return Control("Picture1"); }
-  toolkit::Timer* Timer() const;
+  toolkit::TimerObject* Timer() const;
 
   // A left click on one of the buttons.
   void Press(const char* button) const;

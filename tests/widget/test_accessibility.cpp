@@ -14,7 +14,7 @@
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
 #include "toolkit/colours.h"
-#include "toolkit/picture_box.h"
+#include "toolkit/picture_box_widget.h"
 #include "toolkit/window.h"
 
 using harness::DragThumbTo;
@@ -423,7 +423,7 @@ class AccessibilityTest : public QObject {
     // Owns the surface; never shown, since a description does not depend on showing.
     toolkit::Window window(QStringLiteral("Surface"), 4500, 4500);
     auto* surface =
-        new toolkit::PictureBox(&window, "Surface", {0, 0, 4500, 4500}, toolkit::kWhite);
+        new toolkit::PictureBoxWidget(&window, "Surface", {0, 0, 4500, 4500}, toolkit::kWhite);
     surface->Scale(-100, 100, 100, -100);
     for (const CircleSpec& circle : surface_case.circles) {
       surface->SetFillStyle(circle.fill ? toolkit::FillStyle::Solid

@@ -15,7 +15,7 @@
 
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/picture_box.h"
+#include "toolkit/picture_box_widget.h"
 
 using namespace harness;
 
@@ -362,9 +362,9 @@ class DensityTest : public QObject {
     QVERIFY(window.Open());
     window.Press(kPlot);
     QVERIFY(MoveToRatio(window.window(), ratio));
-    auto* surface = qobject_cast<toolkit::PictureBox*>(window.Surface());
+    auto* surface = qobject_cast<toolkit::PictureBoxWidget*>(window.Surface());
     QVERIFY(surface);
-    QSignalSpy pressed(surface, &toolkit::PictureBox::MouseDown);
+    QSignalSpy pressed(surface, &toolkit::PictureBoxWidget::MouseDown);
 
     const SurfaceShot before = ShotOfSurface(surface, ratio);
     const QPoint centre = DevicePixel({-2, -5}, before.inner, -20, 20, 20, -20);

@@ -8,8 +8,8 @@
 
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/scroll_bar.h"
-#include "toolkit/timer.h"
+#include "toolkit/scroll_bar_widget.h"
+#include "toolkit/timer_object.h"
 
 using harness::DragLeg;
 using harness::DragThumbAlong;
@@ -28,10 +28,10 @@ struct ScrollLog {
 
 // Records every Scroll of `bar` into `log` for as long as `owner` lives.
 void Record(QScrollBar* bar, ScrollLog& log, QObject* owner) {
-  auto* toolkit_bar = qobject_cast<toolkit::ScrollBar*>(bar);
+  auto* toolkit_bar = qobject_cast<toolkit::ScrollBarWidget*>(bar);
   QVERIFY(toolkit_bar);
-  QObject::connect(toolkit_bar, &toolkit::ScrollBar::Scroll, owner, [toolkit_bar, &log] {
-    log.values << toolkit_bar->Value();
+  QObject::connect(toolkit_bar, &toolkit::ScrollBarWidget::Scroll, owner, [toolkit_bar, &log] {
+    log.values << toolkit_bar->value();
     log.all_held = log.all_held && toolkit_bar->isSliderDown();
   });
 }

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/timer.h"
+#include "toolkit/timer_object.h"
 
 using harness::DragThumbTo;
 using harness::ExpectedFigure;
@@ -164,7 +164,7 @@ class ScalingAnimationTest : public QObject {
   // The timer's own ticks walk the figure until "Pause"; however many came, each was one step.
   void realTicksWalkUntilPause() {
     window_.LetRealTicksThrough();
-    QSignalSpy ticks(window_.Timer(), &toolkit::Timer::Fired);
+    QSignalSpy ticks(window_.Timer(), &toolkit::TimerObject::Fired);
     window_.Press(kMove);
     QTRY_VERIFY(ticks.count() >= 2);
     window_.Press(kPause);

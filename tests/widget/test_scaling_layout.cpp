@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/timer.h"
+#include "toolkit/timer_object.h"
 
 using harness::Shot;
 

@@ -7,7 +7,7 @@
 
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/timer.h"
+#include "toolkit/timer_object.h"
 
 using harness::DragThumbTo;
 using harness::ExpectedFigure;
@@ -103,8 +103,8 @@ class ScalingLifetimeTest : public QObject {
   void closingDestroysTheTimer() {
     QVERIFY(OpenFromColourWindow());
     scaling_.LetRealTicksThrough();
-    QPointer<toolkit::Timer> timer = scaling_.Timer();
-    QSignalSpy ticks(timer.data(), &toolkit::Timer::Fired);
+    QPointer<toolkit::TimerObject> timer = scaling_.Timer();
+    QSignalSpy ticks(timer.data(), &toolkit::TimerObject::Fired);
     scaling_.Press(kMove);
     QTRY_VERIFY(ticks.count() >= 1);  // it really runs
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "toolkit/timer.h"
+#include "toolkit/timer_object.h"
 
 namespace harness {
 
@@ -20,7 +20,7 @@ QScrollBar* BarOf(const QWidget* window, const char* name) {
 
 void FireTimer(const QWidget* window, const char* name) {
   if (!window) return;
-  auto* timer = window->findChild<toolkit::Timer*>(QString::fromLatin1(name));
+  auto* timer = window->findChild<toolkit::TimerObject*>(QString::fromLatin1(name));
   if (!timer) return;
   // A fixture may hold back the real ticks by blocking the timer's signals; this one goes through.
   const bool held_back = timer->signalsBlocked();

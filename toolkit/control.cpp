@@ -1,0 +1,15 @@
+#include "toolkit/control.h"
+
+#include <QWidget>
+
+namespace toolkit {
+
+void Control::SetAccessibleName(const QString& name) {
+  widget_->setAccessibleName(name);
+}
+
+void Control::SetFont(const QFont& font) {
+  widget_->setFont(font);
+}
+
+}  // namespace toolkit

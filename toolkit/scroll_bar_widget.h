@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QScrollBar>
+#include <optional>
+
+#include "toolkit/twips.h"
+
+namespace toolkit {
+
+class Window;
+
+struct ScrollRange {
+  int minimum = 0;
+  int maximum = 0;
+  int small_step = 1;
+  int large_step = 1;
+  int value = 0;
+};
+
+// A scroll bar whose Scroll fires only while the user drags the thumb, with the new value
+// already in place. Arrows, track clicks, keys and the wheel move it silently. Keys move it
+// the natural way: Right and Down toward the maximum.
+//
+// A plain drag keeps the thumb under the pointer. Once Shift is held during a drag, at the press
+// or later, the rest of the drag moves the thumb one small step per pixel of pointer travel from
+// where it stood, so that every value is within reach of the pointer however short the track.
+class ScrollBarWidget : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  ScrollBarWidget(Window* parent, const char* name, Qt::Orientation orientation, const Place& place,
+                  const ScrollRange& range);
+
+ signals:
+  void Scroll();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Where the pointer was along the bar, and the thumb's position, when fine steps began.
+  struct FineDrag {
+    int pointer = 0;
+    int position = 0;
+  };
+
+  void OnValueChanged();
+  // Turns a thumb drag to fine steps when Shift is held and it has not turned yet.
+  void StartFineStepsIfAsked(const QMouseEvent& event);
+  // The pointer's distance along the bar toward its maximum, in pixels.
+  int AlongBar(const QMouseEvent& event) const;
+
+  int last_action_ = SliderNoAction;
+  // The pointer's place along the bar at the last press or move.
+  int pointer_along_ = 0;
+  std::optional<FineDrag> fine_drag_;
+};
+
+}  // namespace toolkit

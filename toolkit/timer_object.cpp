@@ -1,0 +1,21 @@
+#include "toolkit/timer_object.h"
+
+namespace toolkit {
+
+TimerObject::TimerObject(QObject* parent, const char* name, int interval_ms) : QObject(parent) {
+  setObjectName(QString::fromLatin1(name));
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &TimerObject::Fired);
+  SetInterval(interval_ms);
+}
+
+void TimerObject::SetInterval(int interval_ms) {
+  if (interval_ms <= 0) {
+    // QTimer treats 0 as "fire on every pass of the event loop"; here it means stopped.
+    timer_.stop();
+    return;
+  }
+  timer_.start(interval_ms);
+}
+
+}  // namespace toolkit
