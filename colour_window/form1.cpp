@@ -38,8 +38,10 @@ toolkit::Label* ValueLabel(toolkit::Window* window, const char* name, const QStr
 
 }  // namespace
 
-Form1::Form1(std::unique_ptr<toolkit::Clock> clock)
-    : toolkit::Window(QStringLiteral("Zumel"), 8985, 8055), clock_(std::move(clock)) {
+Form1::Form1(Figure& scaling_figure, std::unique_ptr<toolkit::Clock> clock)
+    : toolkit::Window(QStringLiteral("Zumel"), 8985, 8055),
+      clock_(std::move(clock)),
+      scaling_figure_(scaling_figure) {
   SetBackColour(kWindowBack);
 
   HScroll1 = new toolkit::ScrollBar(this, "HScroll1", Qt::Horizontal, {1920, 5280, 1455, 495},
@@ -145,7 +147,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command4_Click() {
-  toolkit::Show(form2_);
+  toolkit::Show(form2_, scaling_figure_);
 }
 
 void Form1::Timer1_Timer() {

@@ -14,14 +14,12 @@ class Timer;
 // clicked point, the first one walked along a sine curve on a timer.
 class Form2 : public toolkit::Window {
  public:
-  // The window-level variables live in `figure`, which must outlive the window; by default they
-  // are the program's one set, so that a reopened window finds them again.
-  explicit Form2(Figure& figure = ProgramFigure());
+  // The window-level variables live in `figure`, which belongs to whoever opens the window and
+  // must outlive it, so that a reopened window finds them again.
+  explicit Form2(Figure& figure);
 
   // The load step, run once before the window is first shown.
   void Form_Load();
-
-  static Figure& ProgramFigure();
 
  private:
   void Command1_Click();
