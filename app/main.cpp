@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "colour_window/form1.h"
+#include "scaling_window/figure.h"
 #include "toolkit/application.h"
 #include "toolkit/desktop_session.h"
 #include "toolkit/display_probe.h"
@@ -13,9 +14,11 @@ int main() {
     std::fprintf(stderr, "%s\n", display.Failure().c_str());
     return 1;
   }
+  // The scaling window's variables last as long as the program, beyond any one window.
+  Figure scaling_figure;
   toolkit::Application application;
   display.Release();
   QPointer<Form1> colour_window;
-  toolkit::Show(colour_window);  // creates, loads and shows it
+  toolkit::Show(colour_window, scaling_figure);  // creates, loads and shows it
   return application.Run();
 }

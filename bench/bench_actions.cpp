@@ -106,7 +106,7 @@ class BenchActions : public QObject {
   void initTestCase() {
     auto clock = std::make_unique<SteppingClock>();
     clock_ = clock.get();
-    colour_ = new Form1(std::move(clock));
+    colour_ = new Form1(figure_, std::move(clock));
     // Ticks come only from the benchmark.
     auto* timer = colour_->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1"));
     QVERIFY(timer);

@@ -34,7 +34,7 @@ toolkit::Label ValueLabel(toolkit::Window* window, const char* name, const QStri
 
 }  // namespace
 
-Form1::Form1(std::unique_ptr<toolkit::Clock> clock)
+Form1::Form1(Figure& scaling_figure, std::unique_ptr<toolkit::Clock> clock)
     : toolkit::Window(QStringLiteral("Zumel"), 8985, 8055),
       clock_(std::move(clock)),
       HScroll1(this, "HScroll1", Orientation::Horizontal, {1920, 5280, 1455, 495}, kLevelRange),
@@ -52,7 +52,8 @@ Form1::Form1(std::unique_ptr<toolkit::Clock> clock)
       Shape1(this, "Shape1", toolkit::ShapeKind::Circle, {6960, 1680, 735, 735}, toolkit::kBlack),
       Shape2(this, "Shape2", toolkit::ShapeKind::Rectangle, {6960, 3120, 855, 855},
              toolkit::DefaultSwatchColour()),
-      Timer1(this, "Timer1", 1000) {
+      Timer1(this, "Timer1", 1000),
+      scaling_figure_(scaling_figure) {
   SetBackColour(kWindowBack);
   Command1.SetBackColour(kEndButtonBack);
   Command1.SetFont(GothicFont(12, FontStyle::Bold));
@@ -128,7 +129,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command4_Click() {
-  toolkit::Show(form2_);
+  toolkit::Show(form2_, scaling_figure_);
 }
 
 void Form1::Timer1_Timer() {

@@ -20,7 +20,10 @@ class Form1 : public toolkit::Window {
   Q_OBJECT
 
  public:
-  explicit Form1(std::unique_ptr<toolkit::Clock> clock = toolkit::SystemClock());
+  // `scaling_figure` holds the scaling window's variables: this window only hands it to the
+  // scaling window it opens, and it must outlive both.
+  explicit Form1(Figure& scaling_figure,
+                 std::unique_ptr<toolkit::Clock> clock = toolkit::SystemClock());
 
   // The load step, run once before the window is first shown.
   void Form_Load();
@@ -58,8 +61,9 @@ class Form1 : public toolkit::Window {
   toolkit::Shape Shape2;
   toolkit::Timer Timer1;
 
-  // The scaling window while it is open.
+  // The scaling window while it is open, and the variables it is opened on.
   QPointer<Form2> form2_;
+  Figure& scaling_figure_;
 
   LooseValue RedLevel;
   LooseValue GreenLevel;

@@ -29,6 +29,18 @@ LooseValue ShrinkingFactor() {
   return Whole(1) / LooseValue(1.2);
 }
 
+LooseValue ClickFactor(ClickButton button, const LooseValue& last) {
+  switch (button) {
+    case ClickButton::Left:
+      return EnlargingFactor();
+    case ClickButton::Right:
+      return ShrinkingFactor();
+    case ClickButton::Other:
+      break;
+  }
+  return last;
+}
+
 void ScaleAbout(Figure& figure, float x, float y) {
   const LooseValue qx(x);
   const LooseValue qy(y);

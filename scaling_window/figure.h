@@ -24,6 +24,14 @@ void ResetFigure(Figure& figure);
 LooseValue EnlargingFactor();
 LooseValue ShrinkingFactor();
 
+// The mouse button of a click on the surface, as far as the factor cares.
+enum class ClickButton { Left, Right, Other };
+
+// The factor a click sets before the figure is scaled about it: enlarging for the left button,
+// shrinking for the right, and for any other the factor of the last click, `last`, as it is.
+// Shift, Ctrl and Alt change nothing.
+LooseValue ClickFactor(ClickButton button, const LooseValue& last);
+
 // Scales every point about (x, y) by ZoomFactor, coordinate by coordinate in the order Pt1X, Pt1Y,
 // Pt2X, ... An empty ZoomFactor counts as 0 and collapses the figure onto (x, y).
 void ScaleAbout(Figure& figure, float x, float y);

@@ -34,11 +34,6 @@ Form2::Form2(Figure& figure)
   Timer1.OnTimer(this, &Form2::Timer1_Timer);
 }
 
-Figure& Form2::ProgramFigure() {
-  static Figure figure;
-  return figure;
-}
-
 void Form2::Form_Load() {
   Picture1.Scale(-20, 20, 20, -20);
   ResetFigure(figure_);
@@ -59,11 +54,10 @@ void Form2::PlotPoint(const LooseValue& x, const LooseValue& y) {
 }
 
 void Form2::Picture1_MouseDown(int button, int /*shift*/, float x, float y) {
-  if (button == toolkit::kLeftButton) {
-    figure_.ZoomFactor = EnlargingFactor();
-  } else if (button == toolkit::kRightButton) {
-    figure_.ZoomFactor = ShrinkingFactor();
-  }
+  const ClickButton which = button == toolkit::kLeftButton    ? ClickButton::Left
+                            : button == toolkit::kRightButton ? ClickButton::Right
+                                                              : ClickButton::Other;
+  figure_.ZoomFactor = ClickFactor(which, figure_.ZoomFactor);
   ScaleAbout(figure_, x, y);
   Command1_Click();
 }

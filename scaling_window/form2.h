@@ -13,14 +13,12 @@ class Form2 : public toolkit::Window {
   Q_OBJECT
 
  public:
-  // The window-level variables live in `figure`, which must outlive the window; by default they
-  // are the program's one set, so that a reopened window finds them again.
-  explicit Form2(Figure& figure = ProgramFigure());
+  // The window-level variables live in `figure`, which belongs to whoever opens the window and
+  // must outlive it, so that a reopened window finds them again.
+  explicit Form2(Figure& figure);
 
   // The load step, run once before the window is first shown.
   void Form_Load();
-
-  static Figure& ProgramFigure();
 
  private:
   void Command1_Click();

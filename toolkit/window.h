@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "common/rgb_color.h"
 #include "toolkit/control.h"
@@ -41,13 +42,14 @@ class Window : public QWidget {
 };
 
 // Shows a window of kind W without blocking the caller. When `window` holds none, a new one is
-// created and its load step runs first; an open one is only brought to the front, untouched.
-// `window` forgets the window by itself once the window is deleted; a closed one still waiting
-// for deletion counts as absent.
-template <typename W>
-void Show(QPointer<W>& window) {
+// created from `arguments` and its load step runs first; an open one is only brought to the
+// front, untouched. `window` forgets the window by itself once the window is deleted; a closed
+// one still waiting for deletion counts as absent.
+template <typename W, typename... Arguments>
+void Show(QPointer<W>& window, Arguments&&... arguments) {
   if (!window || window->Closed()) {
-    window = new W;  // deletes itself when closed, or else with the application
+    // Deletes itself when closed, or else with the application.
+    window = new W(std::forward<Arguments>(arguments)...);
     window->Form_Load();
   }
   window->BringToFront();

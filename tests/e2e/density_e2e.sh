@@ -3,12 +3,15 @@
 # QT_SCALE_FACTOR=SCALE, and screenshots of both windows are checked for exact colours and for
 # frames and outlines of whole device pixels, as thick on every side.
 #
-#   DENSITY=SCALE density_e2e.sh PATH/TO/zumel PATH/TO/send_close      (SCALE 1.5, 2, ...)
+#   DENSITY=SCALE SURFACE_ORACLE=PATH/TO/surface_oracle density_e2e.sh PATH/TO/zumel \
+#     PATH/TO/send_close      (SCALE 1.5, 2, ...)
 #
 # Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
 set -uo pipefail
 
 scale=${DENSITY:?DENSITY=SCALE is needed}
+# Where a ring lands on the dense surface is the tests' own arithmetic, in surface_oracle.
+oracle=${SURFACE_ORACLE:?SURFACE_ORACLE names the built surface_oracle}
 # shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh" "$@"
 e2e_begin Xvfb xauth xdotool xwininfo import convert compare setpriv awk
@@ -105,9 +108,8 @@ if found=$(find_windows main 2); then
       "$(got=$(colours "$work/scaling.png" "${iw}x${ih}+${ix}+${iy}"); [ "$got" = "#000000 #FFE0C0 " ] || echo "$got")"
     faults=""
     for point in "2 5" "-2 5" "-2 -5"; do
-      read -r px py r < <(awk -v p="$point" -v w="$iw" -v h="$ih" 'BEGIN {
-        split(p, c, " "); r = int(0.2 * w / 40 - 0.5 + 0.5)
-        printf "%d %d %d\n", int((c[1] + 20) * w / 40), int((20 - c[2]) * h / 40), r }')
+      # shellcheck disable=SC2086 # two coordinates
+      read -r px py r < <("$oracle" ring $point "$iw" "$ih")
       cx=$((ix + px)) cy=$((iy + py))
       for end in "$((cx - r)) $cy" "$((cx + r)) $cy" "$cx $((cy - r))" "$cx $((cy + r))"; do
         # shellcheck disable=SC2086 # two coordinates

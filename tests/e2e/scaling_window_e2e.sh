@@ -3,8 +3,9 @@
 # compositor, the scaling window is opened from the colour window's "Form2" button with a real
 # click, driven with real clicks, and judged on screenshots of its drawing surface.
 #
-#   scaling_window_e2e.sh PATH/TO/zumel PATH/TO/send_close
-#   scaling_window_e2e.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
+#   SURFACE_ORACLE=PATH/TO/surface_oracle scaling_window_e2e.sh PATH/TO/zumel PATH/TO/send_close
+#   SURFACE_ORACLE=PATH/TO/surface_oracle scaling_window_e2e.sh --wayland PATH/TO/zumel \
+#     PATH/TO/virtual_pointer
 #
 # Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
 # With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
@@ -12,7 +13,7 @@ set -uo pipefail
 
 # shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh" "$@"
-e2e_begin convert compare setpriv awk
+e2e_begin convert compare setpriv
 
 # ---------------------------------------------------------------------------------------------
 # Layout, in pixels inside each window's inner area. No window manager runs on X11, and sway is
@@ -36,110 +37,28 @@ readonly BACK_HEX="#FFE0C0" FRAME_HEX="#808080"
 readonly LOADED_FIGURE="2 5 -2 5 -2 -5"
 
 # ---------------------------------------------------------------------------------------------
-# The plane's arithmetic, for awk. A clicked pixel stands for its middle; a point is drawn on the
-# pixel it falls in.
-readonly PLANE_AWK='
-function pixel_x(x) { return (x + 20) * '$SURFACE_W' / 40 }
-function pixel_y(y) { return (20 - y) * '$SURFACE_H' / 40 }
-function plane_x(px) { return -20 + (px + 0.5) * 40 / '$SURFACE_W' }
-function plane_y(py) { return 20 - (py + 0.5) * 40 / '$SURFACE_H' }
-function floor_(v) { return v >= 0 || v == int(v) ? int(v) : int(v) - 1 }
-# Whether pixel p holds position v, give or take tol pixels. The program draws from single
-# precision; right at a pixel edge that may tip either way.
-function fits(p, v, tol) { return p >= floor_(v - 1e-3) - tol && p <= floor_(v + 1e-3) + tol }
-'
+# The plane's arithmetic and the ring reader are the tests' own, in surface_oracle (built with
+# the tests, named by SURFACE_ORACLE): a clicked pixel stands for its middle, a point is drawn on
+# the pixel it falls in, and a ring is four black pixels round its centre.
+oracle=${SURFACE_ORACLE:?SURFACE_ORACLE names the built surface_oracle}
 
-# scaled FIGURE PX PY FACTOR: the figure ("X1 Y1 X2 Y2 X3 Y3") scaled by FACTOR about the middle
-# of the surface pixel PX,PY.
-scaled() {
-  awk -v f="$1" -v px="$2" -v py="$3" -v factor="$4" "$PLANE_AWK"'
-    BEGIN {
-      n = split(f, c, " ")
-      for (i = 1; i <= n; i++) {
-        q = i % 2 ? plane_x(px) : plane_y(py)
-        printf "%.17g%s", (c[i] - q) * factor + q, i < n ? " " : "\n"
-      }
-    }'
-}
+# scaled FIGURE PX PY left|right: the figure ("X1 Y1 X2 Y2 X3 Y3") after a click with that button
+# on the surface pixel PX,PY.
+scaled() { "$oracle" click "$@"; }
 
 # rings FILE: what the screenshot's surface shows, as "CENTRES|STRAY": the centre pixels of the
 # rings, "X,Y" in surface pixels, and the number of painted pixels that belong to no ring.
-rings() {
-  convert "$1" -crop "$SURFACE" +repage -depth 8 txt:- | awk -v back="$BACK_HEX" '
-    function black(x, y) { return (x, y) in ink && ink[x, y] == "#000000" }
-    NR > 1 {
-      split($1, p, /[,:]/)
-      if ($3 != back) ink[p[1], p[2]] = $3
-      w = p[1] + 1
-      h = p[2] + 1
-    }
-    END {
-      for (y = 0; y < h; y++) {
-        for (x = 0; x < w; x++) {
-          if ((x, y) in ink) continue
-          if (black(x - 1, y) && black(x + 1, y) && black(x, y - 1) && black(x, y + 1)) {
-            centres = centres sep x "," y
-            sep = " "
-            ring[x - 1, y] = ring[x + 1, y] = ring[x, y - 1] = ring[x, y + 1] = 1
-          }
-        }
-      }
-      for (k in ink) if (!(k in ring)) stray++
-      printf "%s|%d\n", centres, stray
-    }'
-}
+rings() { "$oracle" rings "$1" "$SURFACE_LEFT" "$SURFACE_TOP"; }
 
 # ring_faults FOUND FIGURE TOLERANCE [SKIP]: what is wrong when the rings FOUND (as rings prints
 # them) should show the figure's points, each within TOLERANCE pixels; nothing when all is right.
-# With SKIP=1 the first point is not looked for, and one ring elsewhere is allowed for it.
-ring_faults() {
-  awk -v found="$1" -v f="$2" -v tol="$3" -v skip="${4:-0}" "$PLANE_AWK"'
-    BEGIN {
-      split(found, parts, "|")
-      n = split(parts[1], centre, " ")
-      if (parts[2] > 0) faults = faults " " parts[2] " painted pixels belong to no ring;"
-      if (n != 3) faults = faults " " n " rings;"
-      split(f, c, " ")
-      for (i = 1 + skip; i <= 3; i++) {
-        ex = pixel_x(c[2 * i - 1])
-        ey = pixel_y(c[2 * i])
-        hit = 0
-        for (j = 1; j <= n; j++) {
-          split(centre[j], at, ",")
-          if (fits(at[1], ex, tol) && fits(at[2], ey, tol)) hit = 1
-        }
-        if (!hit) faults = faults sprintf(" no ring at point %d (%d,%d);", i, ex, ey)
-      }
-      if (faults != "") printf "found rings at %s:%s\n", parts[1] == "" ? "none" : parts[1], faults
-    }'
-}
+# With SKIP=1 the first point is not looked for.
+ring_faults() { "$oracle" faults "$@"; }
 
 # walk_step FOUND FIGURE: how many steps along y = 5 sin x, each 0.2 to the right, take the
 # figure's first point to one of the rings FOUND that is not one of the other two points; prints
 # the step count (1 to 150), or nothing when no ring is on that walk.
-walk_step() {
-  awk -v found="$1" -v f="$2" "$PLANE_AWK"'
-    BEGIN {
-      split(found, parts, "|")
-      n = split(parts[1], centre, " ")
-      split(f, c, " ")
-      for (j = 1; j <= n; j++) {
-        split(centre[j], at, ",")
-        other = 0
-        for (i = 2; i <= 3; i++)
-          if (fits(at[1], pixel_x(c[2 * i - 1]), 0) && fits(at[2], pixel_y(c[2 * i]), 0)) other = 1
-        if (other) continue
-        x = c[1]
-        for (k = 1; k <= 150; k++) {
-          x += 0.2
-          if (fits(at[1], pixel_x(x), 0) && fits(at[2], pixel_y(5 * sin(x)), 0)) {
-            print k
-            exit
-          }
-        }
-      }
-    }'
-}
+walk_step() { "$oracle" walk "$@"; }
 
 # ---------------------------------------------------------------------------------------------
 # Driving the surface.
@@ -148,10 +67,10 @@ walk_step() {
 # PX,PY, which enlarges the figure by 1.2 or shrinks it by as much about that point. Scales
 # `figure` in step, and takes the screenshot once the surface differs from PREVIOUS.
 scale_click() {
-  local factor=1.2
-  [ "$4" = 3 ] && factor=$(awk 'BEGIN { printf "%.17g", 1 / 1.2 }')
+  local button=left
+  [ "$4" = 3 ] && button=right
   click "$1" $((SURFACE_LEFT + $2)) $((SURFACE_TOP + $3)) "$4"
-  figure=$(scaled "$figure" "$2" "$3" "$factor")
+  figure=$(scaled "$figure" "$2" "$3" "$button")
   wait_surface_change "$1" "$5" "$6"
 }
 

@@ -4,7 +4,8 @@
 # as a screen reader does, and the program is driven with real pointer input. Each change must
 # reach the listener once, from the right object, with the right new text, and nothing else.
 #
-#   screen_reader_e2e.sh PATH/TO/zumel PATH/TO/send_close PATH/TO/atspi_listen
+#   SURFACE_ORACLE=PATH/TO/surface_oracle screen_reader_e2e.sh PATH/TO/zumel PATH/TO/send_close \
+#     PATH/TO/atspi_listen
 #
 # Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
 # With E2E_ARTIFACTS=DIR the screenshots, the notices heard and the logs are copied there before
@@ -16,6 +17,7 @@ if [ $# -ne 3 ]; then
   exit 2
 fi
 readonly listen=$3
+oracle=${SURFACE_ORACLE:?SURFACE_ORACLE names the built surface_oracle}
 # shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh" "$1" "$2"
 e2e_begin Xvfb xauth xdotool import convert setpriv dbus-daemon awk sort comm
@@ -277,9 +279,11 @@ px=100 py=150
 acting
 click "$scaling" $((FIGURE_LEFT + px)) $((FIGURE_TOP + py))
 settle 1
-scale_faults=$(awk -F '\t' -v px="$px" -v py="$py" -v w="$FIGURE_W" -v h="$FIGURE_H" \
+# The figure the tests' own arithmetic expects, and half a pixel's play in where the click lands.
+wanted=$("$oracle" click "2 5 -2 5 -2 -5" "$px" "$py" left)
+scale_faults=$(awk -F '\t' -v wanted="$wanted" -v w="$FIGURE_W" -v h="$FIGURE_H" \
   -v back="$FIGURE_BACK" -v place="$FIGURE_PLACE" '
-  BEGIN { split("2 5 -2 5 -2 -5", old, " ") }
+  BEGIN { split(wanted, want, " ") }
   {
     n++
     if ($1 != "description" || $3 != "Figure" || $4 != place || $5 != "Zedizer") { faults = faults " heard: " $0 ";"; next }
@@ -293,15 +297,10 @@ scale_faults=$(awk -F '\t' -v px="$px" -v py="$py" -v w="$FIGURE_W" -v h="$FIGUR
     points = substr(points, 1, length(points) - length(", radius 0.2."))
     gsub(/[(),]/, " ", points)
     if (split(points, v, " ") != 6) { faults = faults " points \"" points "\";"; next }
-    # The middle of the clicked pixel in plane units, and half a pixel.
-    qx = -20 + (px + 0.5) * 40 / w
-    qy = 20 - (py + 0.5) * 40 / h
     for (i = 1; i <= 6; i++) {
-      # Where the point scaled about: new = 1.2 (old - q) + q.
-      q = (1.2 * old[i] - v[i]) / 0.2
-      want = i % 2 ? qx : qy
-      half = (i % 2 ? 20 / w : 20 / h) + 1e-3
-      if (q < want - half || q > want + half) faults = faults sprintf(" coordinate %d scaled about %g, not %g;", i, q, want)
+      # A click half a pixel off moves a point scaled by 1.2 about it by 0.2 of that.
+      slack = 0.2 * ((i % 2 ? 20 / w : 20 / h) + 1e-3)
+      if (v[i] < want[i] - slack || v[i] > want[i] + slack) faults = faults sprintf(" coordinate %d is %s, not %s;", i, v[i], want[i])
     }
   }
   END { if (n != 1) faults = faults " " n " notices;"; printf "%s", faults }' <(others))

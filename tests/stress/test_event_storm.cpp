@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/stress/stress_support.h"
+#include "tests/support/samples.h"
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
 #include "toolkit/scroll_bar_widget.h"
@@ -46,12 +47,6 @@ constexpr const char* kScalingButtons[] = {kPlot, kMove, kPause};
 constexpr const char* kStillControls[] = {"Picture1", "Label1", "Label2", "Label3",
                                           "Label4",   "Label5", "Shape1", "Shape2"};
 
-// Sample pixels, as the widget tests read them.
-const QPoint kMixedSample(24, 24);       // inside the round swatch
-const QPoint kComplementSample(28, 28);  // inside the square swatch
-const QPoint kEndButtonSample(3, 16);    // the End button's back, clear of caption and focus
-const QPoint kDiscCentre(156, 148);      // the colour surface's centre, behind its frame
-const QPoint kDiscCorner(1, 1);          // its inner area's top-left pixel
 const QColor kEndButtonBack(255, 255, 128);
 const QColor kWhite(255, 255, 255);
 
@@ -114,14 +109,6 @@ bool Near(double seen, double wanted, double slack) {
   return std::fabs(seen - wanted) <= slack;
 }
 
-// The user coordinates of the middle of inner-area pixel `at` on the scaling surface, as a
-// click there reports them: in single precision.
-QPointF ClickedPoint(QPoint at) {
-  const QSize inner = harness::kInnerSize;
-  return {double(float(-20.0 + (at.x() + 0.5) * 40.0 / inner.width())),
-          double(float(20.0 - (at.y() + 0.5) * 40.0 / inner.height()))};
-}
-
 std::array<LooseValue Figure::*, 6> Coordinates() {
   return {&Figure::Pt1X, &Figure::Pt1Y, &Figure::Pt2X, &Figure::Pt2Y, &Figure::Pt3X, &Figure::Pt3Y};
 }
@@ -158,7 +145,7 @@ class EventStormTest : public QObject {
           seed);
     Dice dice(seed);
     QVERIFY(harness::ScalingWindows().isEmpty());
-    scaling_model_.seen = Form2::ProgramFigure();
+    scaling_model_.seen = colour_.scaling_figure();
 
     for (index_ = 0; index_ < actions; ++index_) {
       QString fault = Act(dice);
@@ -450,15 +437,15 @@ class EventStormTest : public QObject {
   QString PressForm2(bool by_key) {
     Log(QStringLiteral("press Form2%1").arg(by_key ? " with Space" : ""));
     QPointer<Form2> open = scaling_.window();
-    const Figure figure = Form2::ProgramFigure();
+    const Figure figure = colour_.scaling_figure();
     Press(colour_.Control("Command4"), by_key);
     const QList<Form2*> windows = harness::ScalingWindows();
     if (windows.size() != 1) return QStringLiteral("%1 scaling windows").arg(windows.size());
     if (open) {
       if (windows.first() != open) return QStringLiteral("another scaling window opened");
-      if (!stress::SameFigure(Form2::ProgramFigure(), figure)) {
+      if (!oracle::SameFigure(colour_.scaling_figure(), figure)) {
         return QStringLiteral("raising the window changed the figure to %1")
-            .arg(stress::Describe(Form2::ProgramFigure()));
+            .arg(oracle::Describe(colour_.scaling_figure()));
       }
       return {};
     }
@@ -490,7 +477,7 @@ class EventStormTest : public QObject {
     const Qt::MouseButton button = dice.Pick(kButtons);
     const Qt::KeyboardModifiers modifiers = dice.OneIn(3) ? Qt::ShiftModifier : Qt::NoModifier;
     // The inner area, now and then its frame too.
-    const QSize inner = harness::kInnerSize;
+    const QSize inner = oracle::kInnerSize;
     const QPoint at =
         dice.OneIn(20)
             ? QPoint(dice.OneIn(2) ? -1 : inner.width(), dice.Between(-1, inner.height()))
@@ -501,28 +488,19 @@ class EventStormTest : public QObject {
             .arg(at.y()));
     const Figure before = scaling_model_.seen;
     scaling_.ClickSurface(button, at, modifiers);
-    const Figure& now = Form2::ProgramFigure();
+    const Figure& now = colour_.scaling_figure();
     if (button == Qt::BackButton) return {};  // not a button the surface answers
 
-    // The factor: 1.2 for a left click, 1 / 1.2 for a right one, the last one for a middle one,
-    // and 0 while there has been none.
-    double factor = 0.0;
-    if (button == Qt::LeftButton) {
-      factor = 1.2;
-    } else if (button == Qt::RightButton) {
-      factor = 1 / 1.2;
-    } else if (before.ZoomFactor.kind() != LooseValue::Kind::Empty) {
-      factor = before.ZoomFactor.ToDouble();
-    }
+    const double factor = oracle::ExpectedFactor(button, before.ZoomFactor.ToDouble());
     const bool factor_kept = button == Qt::MiddleButton
-                                 ? stress::SameNumber(now.ZoomFactor, before.ZoomFactor)
+                                 ? oracle::SameNumber(now.ZoomFactor, before.ZoomFactor)
                                  : Near(now.ZoomFactor.ToDouble(), factor, 1e-15);
     if (!factor_kept) {
       return QStringLiteral("factor %1 after a %2 click")
           .arg(now.ZoomFactor.ToDouble())
           .arg(MouseName(button));
     }
-    const QPointF q = ClickedPoint(at);
+    const QPointF q = oracle::ClickedPoint(at);
     const auto coordinates = Coordinates();
     for (std::size_t i = 0; i < coordinates.size(); ++i) {
       const double centre = i % 2 == 0 ? q.x() : q.y();
@@ -536,7 +514,7 @@ class EventStormTest : public QObject {
             .arg(factor)
             .arg(q.x())
             .arg(q.y())
-            .arg(stress::Describe(before), stress::Describe(now));
+            .arg(oracle::Describe(before), oracle::Describe(now));
       }
     }
     scaling_model_.seen = now;
@@ -599,15 +577,15 @@ class EventStormTest : public QObject {
   QString CloseScalingWindow() {
     Log(QStringLiteral("close the scaling window"));
     QPointer<Form2> window = scaling_.window();
-    const Figure closed_on = Form2::ProgramFigure();
+    const Figure closed_on = colour_.scaling_figure();
     window->close();
     if (window && window->isVisible()) return QStringLiteral("the closed window still shows");
     if (!QTest::qWaitFor([&] { return !window; })) {
       return QStringLiteral("the closed scaling window was never deleted");
     }
-    if (!stress::SameFigure(Form2::ProgramFigure(), closed_on)) {
+    if (!oracle::SameFigure(colour_.scaling_figure(), closed_on)) {
       return QStringLiteral("the figure changed after the window closed: %1")
-          .arg(stress::Describe(Form2::ProgramFigure()));
+          .arg(oracle::Describe(colour_.scaling_figure()));
     }
     scaling_model_ = ScalingModel{false, 100, 0, closed_on};
     return {};
@@ -657,16 +635,16 @@ class EventStormTest : public QObject {
     ++scaling_windows_;
     Figure loaded = scaling_model_.seen;
     ResetFigure(loaded);
-    if (!stress::SameFigure(Form2::ProgramFigure(), loaded)) {
+    if (!oracle::SameFigure(colour_.scaling_figure(), loaded)) {
       return QStringLiteral("a fresh scaling window holds %1")
-          .arg(stress::Describe(Form2::ProgramFigure()));
+          .arg(oracle::Describe(colour_.scaling_figure()));
     }
-    scaling_model_ = ScalingModel{false, 100, 0, Form2::ProgramFigure()};
+    scaling_model_ = ScalingModel{false, 100, 0, colour_.scaling_figure()};
     QScrollBar* bar = scaling_.Bar();
     connect(ScrollBarOf(bar), &toolkit::ScrollBarWidget::Scroll, window, [this, bar] {
       ++scrolls_;
       scaling_model_.period = bar->value();
-      scaling_model_.seen.TickInterval = Form2::ProgramFigure().TickInterval;
+      scaling_model_.seen.TickInterval = colour_.scaling_figure().TickInterval;
     });
     // Connected after the window's own handler, so this runs once the step is drawn.
     connect(scaling_.Timer(), &toolkit::TimerObject::Fired, window, [this, window] {
@@ -691,19 +669,19 @@ class EventStormTest : public QObject {
   // One step of the walk has just happened: the first point 0.2 to the right onto y = 5 sin x,
   // the others as they were.
   QString AccountForStep(const QString& cause) {
-    const Figure& now = Form2::ProgramFigure();
+    const Figure& now = colour_.scaling_figure();
     Figure wanted = scaling_model_.seen;
     const double x = wanted.Pt1X.ToDouble() + 0.2;
     const double slack = 1e-9 * (1 + std::fabs(x));
     const bool stepped =
         Near(now.Pt1X.ToDouble(), x, slack) && Near(now.Pt1Y.ToDouble(), 5 * std::sin(x), 1e-9) &&
-        stress::SameNumber(now.Pt2X, wanted.Pt2X) && stress::SameNumber(now.Pt2Y, wanted.Pt2Y) &&
-        stress::SameNumber(now.Pt3X, wanted.Pt3X) && stress::SameNumber(now.Pt3Y, wanted.Pt3Y) &&
-        stress::SameNumber(now.ZoomFactor, wanted.ZoomFactor);
+        oracle::SameNumber(now.Pt2X, wanted.Pt2X) && oracle::SameNumber(now.Pt2Y, wanted.Pt2Y) &&
+        oracle::SameNumber(now.Pt3X, wanted.Pt3X) && oracle::SameNumber(now.Pt3Y, wanted.Pt3Y) &&
+        oracle::SameNumber(now.ZoomFactor, wanted.ZoomFactor);
     const QString fault = stepped
                               ? QString()
                               : QStringLiteral("%1 took %2 to %3")
-                                    .arg(cause, stress::Describe(wanted), stress::Describe(now));
+                                    .arg(cause, oracle::Describe(wanted), oracle::Describe(now));
     scaling_model_.seen = now;
     return fault;
   }
@@ -739,7 +717,7 @@ class EventStormTest : public QObject {
     ++index_;
     Log(QStringLiteral("press End"));
     QTest::mouseClick(colour_.Control("Command1"), Qt::LeftButton);
-    const Figure ended_on = Form2::ProgramFigure();
+    const Figure ended_on = colour_.scaling_figure();
     const int ticks = real_ticks_;
     for (QWidget* window :
          {static_cast<QWidget*>(colour_.window()), static_cast<QWidget*>(scaling_.window())}) {
@@ -751,9 +729,9 @@ class EventStormTest : public QObject {
     QTest::mouseClick(colour_.Control("Command4"), Qt::LeftButton);
     QTest::qWait(20 * kShortestPeriodMs);
     if (real_ticks_ != ticks) return QStringLiteral("%1 ticks after End").arg(real_ticks_ - ticks);
-    if (!stress::SameFigure(Form2::ProgramFigure(), ended_on)) {
+    if (!oracle::SameFigure(colour_.scaling_figure(), ended_on)) {
       return QStringLiteral("the figure changed after End: %1")
-          .arg(stress::Describe(Form2::ProgramFigure()));
+          .arg(oracle::Describe(colour_.scaling_figure()));
     }
     if (harness::ScalingWindows().size() != 1) return QStringLiteral("a window opened after End");
     return tick_fault_;
@@ -804,16 +782,16 @@ class EventStormTest : public QObject {
     const bool mixed_yet = std::any_of(colour_model_.levels.begin(), colour_model_.levels.end(),
                                        [](const std::optional<int>& l) { return l.has_value(); });
     QList<Sample> samples = {
-        {"Shape1", kMixedSample, MixedColour()},
-        {"Shape2", kComplementSample,
+        {"Shape1", oracle::kMixedSample, MixedColour()},
+        {"Shape2", oracle::kComplementSample,
          mixed_yet ? ComplementColour() : QGuiApplication::palette().color(QPalette::Base)},
-        {"Command1", kEndButtonSample,
+        {"Command1", oracle::kEndButtonSample,
          colour_model_.tick ? EndButtonColour(colour_model_.tick->seconds) : kEndButtonBack},
     };
     const std::optional<ColourModel::Disc>& disc = colour_model_.disc;
-    samples << Sample{"Picture1", kDiscCorner, disc ? disc->back : kWhite};
+    samples << Sample{"Picture1", oracle::kDiscCorner, disc ? disc->back : kWhite};
     if (!disc || disc->size >= 2) {
-      samples << Sample{"Picture1", kDiscCentre, disc ? disc->fill : kWhite};
+      samples << Sample{"Picture1", oracle::kDiscCentre, disc ? disc->fill : kWhite};
     }
     for (const Sample& sample : samples) {
       QWidget* control = colour_.Control(sample.control);
@@ -850,10 +828,10 @@ class EventStormTest : public QObject {
     }
     if (!window) return {};
     if (!window->isVisible()) return QStringLiteral("the scaling window is hidden");
-    const Figure& figure = Form2::ProgramFigure();
-    if (!stress::SameFigure(figure, scaling_model_.seen)) {
+    const Figure& figure = colour_.scaling_figure();
+    if (!oracle::SameFigure(figure, scaling_model_.seen)) {
       return QStringLiteral("the figure became %1 though it was %2")
-          .arg(stress::Describe(figure), stress::Describe(scaling_model_.seen));
+          .arg(oracle::Describe(figure), oracle::Describe(scaling_model_.seen));
     }
     const int interval = scaling_.Timer()->Interval();
     if (interval != scaling_model_.running) {
@@ -862,15 +840,15 @@ class EventStormTest : public QObject {
           .arg(scaling_model_.running);
     }
     const QList<QPoint> rings =
-        scaling_model_.plotted ? stress::RingCentres(figure) : QList<QPoint>{};
+        scaling_model_.plotted ? oracle::RingCentres(figure) : QList<QPoint>{};
     QWidget* surface = scaling_.Surface();
     const QImage shot = harness::Shot(surface);
     QString fault = stress::SurfaceMismatch(shot, rings);
     if (!fault.isEmpty()) return QStringLiteral("surface: ") + fault;
-    if (stress::RingsSeparate(rings)) {
+    if (oracle::RingsSeparate(rings)) {
       // Rings far enough apart: the harness's ring finder must see exactly them.
-      const harness::SurfaceReading reading = harness::ReadSurface(shot);
-      if (reading.rings != harness::Ordered(rings) || !reading.strays.isEmpty()) {
+      const oracle::SurfaceReading reading = oracle::ReadSurface(shot);
+      if (reading.rings != oracle::Ordered(rings) || !reading.strays.isEmpty()) {
         return QStringLiteral("the ring finder sees %1 rings and %2 stray pixels")
             .arg(reading.rings.size())
             .arg(reading.strays.size());
@@ -917,15 +895,16 @@ class EventStormTest : public QObject {
   }
 
   QString Report(const QString& fault, quint64 seed, int actions) const {
-    QStringList lines = {fault,
-                         QStringLiteral("seed %1, action #%2 of %3; replay with "
-                                        "ZUMEL_STORM_SEED=%1 ZUMEL_STORM_ACTIONS=%4")
-                             .arg(seed)
-                             .arg(index_)
-                             .arg(actions)
-                             .arg(index_ + 1),
-                         QStringLiteral("figure %1").arg(stress::Describe(Form2::ProgramFigure())),
-                         QStringLiteral("the last actions:")};
+    QStringList lines = {
+        fault,
+        QStringLiteral("seed %1, action #%2 of %3; replay with "
+                       "ZUMEL_STORM_SEED=%1 ZUMEL_STORM_ACTIONS=%4")
+            .arg(seed)
+            .arg(index_)
+            .arg(actions)
+            .arg(index_ + 1),
+        QStringLiteral("figure %1").arg(oracle::Describe(colour_.scaling_figure())),
+        QStringLiteral("the last actions:")};
     for (const QString& action : tail_) lines << QStringLiteral("  ") + action;
     return lines.join('\n');
   }

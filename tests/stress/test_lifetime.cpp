@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kShortestPeriodMs = 10;
 
-const QList<QPoint> kLoadedRings = {{149, 92}, {121, 92}, {121, 154}};
-
 toolkit::TimerObject* TimerOf(const QWidget* window) {
   return window ? window->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1")) : nullptr;
 }
@@ -31,8 +29,7 @@ void Press(const QWidget* window, const char* button) {
 }
 
 // The figure as a window that was just loaded has it; the factor stays whatever it was.
-Figure Loaded() {
-  Figure figure = Form2::ProgramFigure();
+Figure Loaded(Figure figure) {
   ResetFigure(figure);
   return figure;
 }
@@ -73,7 +70,7 @@ class LifetimeTest : public QObject {
       Press(window, kPlot);
       if (cycle == 1 || cycle % 100 == 0) {
         const QString mismatch = stress::SurfaceMismatch(
-            harness::Shot(harness::ControlOf(window, "Picture1")), kLoadedRings);
+            harness::Shot(harness::ControlOf(window, "Picture1")), oracle::kLoadedRings);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
       }
 
@@ -111,7 +108,7 @@ class LifetimeTest : public QObject {
       QPointer<Form2> alive(window);
       QPointer<toolkit::TimerObject> timer(TimerOf(window));
       QVERIFY(timer);
-      QVERIFY(stress::SameFigure(Form2::ProgramFigure(), Loaded()));
+      QVERIFY(oracle::SameFigure(colour_.scaling_figure(), Loaded(colour_.scaling_figure())));
       QCOMPARE(timer->Interval(), 0);
 
       QCOMPARE(harness::DragThumbTo(harness::BarOf(window, "HScroll1"), kShortestPeriodMs),
@@ -124,10 +121,10 @@ class LifetimeTest : public QObject {
       window->close();
       QTRY_VERIFY(!alive);
       QVERIFY(!timer);
-      const Figure closed_on = Form2::ProgramFigure();
+      const Figure closed_on = colour_.scaling_figure();
       stress::SpinForPeriods(kShortestPeriodMs, 3);
-      QVERIFY2(stress::SameFigure(Form2::ProgramFigure(), closed_on),
-               qPrintable(stress::Describe(Form2::ProgramFigure())));
+      QVERIFY2(oracle::SameFigure(colour_.scaling_figure(), closed_on),
+               qPrintable(oracle::Describe(colour_.scaling_figure())));
     }
   }
 
@@ -149,7 +146,7 @@ class LifetimeTest : public QObject {
     closer.setSingleShot(true);
     closer.setTimerType(Qt::PreciseTimer);
     connect(&closer, &QTimer::timeout, window, [&] {
-      closed_on = Form2::ProgramFigure();
+      closed_on = colour_.scaling_figure();
       ticks_at_close = int(ticks.count());
       period_at_close = TimerOf(window)->Interval();
       window->close();
@@ -162,13 +159,13 @@ class LifetimeTest : public QObject {
 
     QVERIFY2(ticks_at_close >= 0, "the window was not closed");
     QCOMPARE(period_at_close, kShortestPeriodMs);  // the walk was running, its tick overdue
-    QVERIFY2(stress::SameFigure(Form2::ProgramFigure(), closed_on),
-             qPrintable(
-                 QStringLiteral("%1 tick(s) after close() while the window %2; figure "
-                                "%3 became %4")
-                     .arg(ticks.count() - ticks_at_close)
-                     .arg(alive ? "awaited deletion" : "was gone")
-                     .arg(stress::Describe(closed_on), stress::Describe(Form2::ProgramFigure()))));
+    QVERIFY2(oracle::SameFigure(colour_.scaling_figure(), closed_on),
+             qPrintable(QStringLiteral("%1 tick(s) after close() while the window %2; figure "
+                                       "%3 became %4")
+                            .arg(ticks.count() - ticks_at_close)
+                            .arg(alive ? "awaited deletion" : "was gone")
+                            .arg(oracle::Describe(closed_on),
+                                 oracle::Describe(colour_.scaling_figure()))));
     QTRY_VERIFY(!alive);
   }
 

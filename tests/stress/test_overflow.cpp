@@ -81,7 +81,7 @@ class OverflowTest : public QObject {
       if (Checkpoint(clicks)) QVERIFY2(SurfaceShowsFigure(), qPrintable(Where(clicks)));
     }
     qInfo("past single precision after %d clicks, infinite after %d", beyond_single_at, clicks);
-    QVERIFY2(AllInfinite(figure), qPrintable(stress::Describe(figure)));
+    QVERIFY2(AllInfinite(figure), qPrintable(oracle::Describe(figure)));
     // Double precision holds the points well past the single-precision range.
     QVERIFY2(beyond_single_at > 0 && beyond_single_at < clicks,
              qPrintable(QStringLiteral("past single precision after %1 clicks, infinite after %2")
@@ -103,17 +103,17 @@ class OverflowTest : public QObject {
     for (int i = 0; i < 300; ++i) window_.Tick();
     window_.Press(kPause);
     for (int i = 0; i < 100; ++i) window_.ClickSurface(Qt::LeftButton, {200, 60});
-    QVERIFY2(NoneFinite(figure), qPrintable(stress::Describe(figure)));
+    QVERIFY2(NoneFinite(figure), qPrintable(oracle::Describe(figure)));
     QVERIFY2(SurfaceShowsFigure(), qPrintable(Where(clicks)));
-    QVERIFY(stress::RingCentres(figure).isEmpty());
+    QVERIFY(oracle::RingCentres(figure).isEmpty());
 
     // The window still answers: a point put back on the surface is plotted and reaches the
     // screen, and the event loop runs a posted call.
     window_.figure().Pt2X = Whole(3);
     window_.figure().Pt2Y = Whole(-4);
     window_.Press(kPlot);
-    const harness::SurfaceReading reading = window_.Read();
-    QCOMPARE(reading.rings, stress::RingCentres(figure));
+    const oracle::SurfaceReading reading = window_.Read();
+    QCOMPARE(reading.rings, oracle::RingCentres(figure));
     QCOMPARE(reading.rings.size(), 1);
     QCOMPARE(reading.strays, QList<QPoint>{});
     bool ran = false;
@@ -132,7 +132,7 @@ class OverflowTest : public QObject {
     // One step of the walk takes the first point off it.
     window_.Press(kMove);
     window_.Press(kPause);
-    QCOMPARE(harness::Ordered(stress::RingCentres(figure)).size(), 2);
+    QCOMPARE(oracle::Ordered(oracle::RingCentres(figure)).size(), 2);
 
     int clicks = 0;
     while (clicks < kMostClicks && !std::isinf(figure.Pt1X.ToDouble())) {
@@ -140,18 +140,18 @@ class OverflowTest : public QObject {
       ++clicks;
       if (Checkpoint(clicks)) {
         QVERIFY2(SurfaceShowsFigure(), qPrintable(Where(clicks)));
-        QVERIFY2(stress::RingCentres(figure).contains(at), qPrintable(Where(clicks)));
+        QVERIFY2(oracle::RingCentres(figure).contains(at), qPrintable(Where(clicks)));
       }
     }
     qInfo("the walked point overflowed after %d clicks", clicks);
-    QVERIFY2(std::isinf(figure.Pt1X.ToDouble()), qPrintable(stress::Describe(figure)));
+    QVERIFY2(std::isinf(figure.Pt1X.ToDouble()), qPrintable(oracle::Describe(figure)));
     QVERIFY2(SurfaceShowsFigure(), qPrintable(Where(clicks)));
-    QCOMPARE(stress::RingCentres(figure), (QList<QPoint>{at, at}));
+    QCOMPARE(oracle::RingCentres(figure), (QList<QPoint>{at, at}));
 
     // A tick walks the infinite point on into NaN; a shrinking click about the same place.
     window_.Tick();
     window_.ClickSurface(Qt::RightButton, at);
-    const harness::SurfaceReading reading = window_.Read();
+    const oracle::SurfaceReading reading = window_.Read();
     QCOMPARE(reading.rings, QList<QPoint>{at});
     QCOMPARE(reading.strays, QList<QPoint>{});
   }
@@ -161,14 +161,14 @@ class OverflowTest : public QObject {
   // differs is kept for the failure message.
   bool SurfaceShowsFigure() {
     mismatch_ = stress::SurfaceMismatch(harness::Shot(window_.Surface()),
-                                        stress::RingCentres(window_.figure()));
+                                        oracle::RingCentres(window_.figure()));
     return mismatch_.isEmpty();
   }
 
   QString Where(int clicks) {
     return QStringLiteral("after %1 clicks: %2; figure %3")
         .arg(clicks)
-        .arg(mismatch_, stress::Describe(window_.figure()));
+        .arg(mismatch_, oracle::Describe(window_.figure()));
   }
 
   harness::ScalingWindow window_;

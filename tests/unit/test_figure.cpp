@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "scaling_window/figure.h"
+#include "tests/support/expected_figure.h"
 
 Q_DECLARE_METATYPE(LooseValue)
 
@@ -11,17 +12,22 @@ using Kind = LooseValue::Kind;
 
 namespace {
 
-// A click on the surface as the window handles it: left and right choose the factor, any other
-// button keeps the last one, then the figure is scaled about the click.
+// A click on the surface as the window handles it: the factor by the button, then the figure
+// scaled about the click.
 struct Click {
   char button;  // 'L', 'R' or 'M'
   float x;
   float y;
 };
 
+ClickButton ButtonOf(char button) {
+  return button == 'L'   ? ClickButton::Left
+         : button == 'R' ? ClickButton::Right
+                         : ClickButton::Other;
+}
+
 void Press(Figure& figure, const Click& click) {
-  if (click.button == 'L') figure.ZoomFactor = EnlargingFactor();
-  if (click.button == 'R') figure.ZoomFactor = ShrinkingFactor();
+  figure.ZoomFactor = ClickFactor(ButtonOf(click.button), figure.ZoomFactor);
   ScaleAbout(figure, click.x, click.y);
 }
 
@@ -35,15 +41,10 @@ QList<const LooseValue*> Coordinates(const Figure& f) {
   return {&f.Pt1X, &f.Pt1Y, &f.Pt2X, &f.Pt2Y, &f.Pt3X, &f.Pt3Y};
 }
 
-QString Describe(const Figure& f) {
-  QStringList parts;
-  for (const LooseValue* c : Coordinates(f)) parts << QString::number(c->ToDouble(), 'g', 17);
-  return parts.join(", ");
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<Click>)
+Q_DECLARE_METATYPE(ClickButton)
 
 class TestFigure : public QObject {
   Q_OBJECT
@@ -51,6 +52,8 @@ class TestFigure : public QObject {
  private slots:
   void load();
   void factors();
+  void clickFactor_data();
+  void clickFactor();
   void scale_data();
   void scale();
   void step_data();
@@ -85,6 +88,35 @@ void TestFigure::factors() {
   QCOMPARE(EnlargingFactor().ToDouble(), 1.2);
   QCOMPARE(ShrinkingFactor().kind(), Kind::Double);
   QCOMPARE(ShrinkingFactor().ToDouble(), 0.8333333333333334);
+}
+
+void TestFigure::clickFactor_data() {
+  QTest::addColumn<ClickButton>("button");
+  QTest::addColumn<LooseValue>("last");
+  QTest::addColumn<LooseValue>("expected");
+
+  const LooseValue enlarging(1.2);
+  const LooseValue shrinking(1 / 1.2);
+  for (const auto& [name, last] :
+       {std::pair("no factor yet", LooseValue()), std::pair("after 0.5", LooseValue(0.5f)),
+        std::pair("after a left", enlarging), std::pair("after a right", shrinking)}) {
+    QTest::addRow("left, %s", name) << ClickButton::Left << last << enlarging;
+    QTest::addRow("right, %s", name) << ClickButton::Right << last << shrinking;
+    QTest::addRow("other, %s", name) << ClickButton::Other << last << last;
+  }
+}
+
+// Left enlarges and right shrinks whatever came before; any other button keeps the last
+// factor, kind and all, and an empty one stays empty.
+void TestFigure::clickFactor() {
+  QFETCH(ClickButton, button);
+  QFETCH(LooseValue, last);
+  QFETCH(LooseValue, expected);
+
+  const LooseValue factor = ClickFactor(button, last);
+  QCOMPARE(factor.kind(), expected.kind());
+  QVERIFY2(oracle::SameNumber(factor, expected),
+           qPrintable(QString::number(factor.ToDouble(), 'g', 17)));
 }
 
 void TestFigure::scale_data() {
@@ -152,7 +184,7 @@ void TestFigure::scale() {
   const auto coordinates = Coordinates(figure);
   for (qsizetype i = 0; i < coordinates.size(); ++i) {
     QVERIFY2(std::fabs(coordinates[i]->ToDouble() - expected[i]) <= tolerance,
-             qPrintable(QString("coordinate %1 of (%2)").arg(i).arg(Describe(figure))));
+             qPrintable(QString("coordinate %1 of %2").arg(i).arg(oracle::Describe(figure))));
     QCOMPARE(coordinates[i]->kind(), kind);
   }
 }
@@ -181,7 +213,12 @@ void TestFigure::step() {
   QCOMPARE(figure.Pt1Y.kind(), Kind::Double);
   QVERIFY(std::fabs(figure.Pt1X.ToDouble() - expectedX) < 1e-12);
   QCOMPARE(figure.Pt1Y.ToDouble(), 5.0 * std::sin(figure.Pt1X.ToDouble()));
-  QCOMPARE(Describe(figure).section(", ", 2), QString("-2, 5, -2, -5"));
+  const Figure loaded = LoadedFigure();
+  for (const auto& [now, then] :
+       {std::pair(&figure.Pt2X, &loaded.Pt2X), std::pair(&figure.Pt2Y, &loaded.Pt2Y),
+        std::pair(&figure.Pt3X, &loaded.Pt3X), std::pair(&figure.Pt3Y, &loaded.Pt3Y)}) {
+    QVERIFY2(oracle::SameNumber(*now, *then), qPrintable(oracle::Describe(figure)));
+  }
   QCOMPARE(figure.TickInterval.ToDouble(), 100.0);
   QCOMPARE(figure.ZoomFactor.ToDouble(), ShrinkingFactor().ToDouble());
 }

@@ -8,7 +8,7 @@ namespace harness {
 
 bool ColourWindow::Open() {
   clock_ = std::make_shared<ClockReading>();
-  auto* form = new Form1(std::make_unique<FakeClock>(clock_));
+  auto* form = new Form1(scaling_figure_, std::make_unique<FakeClock>(clock_));
   window_ = form;
   // Stopped at once, so a slow machine cannot slip a real tick into a test.
   auto* timer = form->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1"));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "colour_window/form1.h"
+#include "scaling_window/figure.h"
 #include "tests/widget/widget_harness.h"
 #include "toolkit/clock.h"
 
@@ -41,6 +42,10 @@ class ColourWindow {
 
   Form1* window() const { return window_; }
   ClockReading& clock() { return *clock_; }
+  // The scaling window's variables, handed to every window Open makes as the program hands its
+  // own: they last as long as this fixture, so a reopened window finds them again.
+  Figure& scaling_figure() { return scaling_figure_; }
+  const Figure& scaling_figure() const { return scaling_figure_; }
   // The tick interval the window gave its timer, read before the fixture stopped it.
   int original_tick_ms() const { return original_tick_ms_; }
 
@@ -51,6 +56,7 @@ class ColourWindow {
 
  private:
   QPointer<Form1> window_;
+  Figure scaling_figure_;
   std::shared_ptr<ClockReading> clock_ = std::make_shared<ClockReading>();
   int original_tick_ms_ = 0;
 };

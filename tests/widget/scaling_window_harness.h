@@ -1,19 +1,17 @@
 #pragma once
 
-// The scaling window's widget tests: the window opened on a figure of the test's own, the rings
-// read back from the drawing surface's pixels, and the figure worked out independently to say
-// where the rings belong.
+// The scaling window's widget tests: the window opened on a figure of the test's own and its
+// surface read back. Where the rings belong is worked out in tests/support.
 
 #include <QList>
 #include <QPoint>
-#include <QPointF>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSize>
-#include <array>
 
 #include "scaling_window/figure.h"
 #include "scaling_window/form2.h"
+#include "tests/support/expected_figure.h"
+#include "tests/support/ring_reader.h"
 #include "tests/widget/widget_harness.h"
 
 namespace toolkit {
@@ -26,25 +24,6 @@ namespace harness {
 inline constexpr const char* kPlot = "Command1";
 inline constexpr const char* kMove = "Command2";
 inline constexpr const char* kPause = "Command3";
-
-// The drawing surface: a one-pixel frame round an inner area of 271 x 247 pixels.
-inline const QSize kInnerSize(271, 247);
-inline const QColor kSurfaceBack = QColor(255, 224, 192);
-inline const QColor kInk = QColor(0, 0, 0);
-inline const QColor kFrame = QColor(128, 128, 128);
-
-// What the surface shows, read from its pixels. Points are inner-area pixels.
-struct SurfaceReading {
-  // Centres of whole rings: a background pixel whose four neighbours are black. Sorted, and a
-  // place where several rings coincide counts once.
-  QList<QPoint> rings;
-  // Pixels of the inner area that are neither background nor part of a whole ring.
-  QList<QPoint> strays;
-};
-SurfaceReading ReadSurface(const QImage& surface_shot);
-
-// Sorts points the way SurfaceReading does and drops repeats.
-QList<QPoint> Ordered(QList<QPoint> points);
 
 // The top-level scaling windows that exist, however they were opened.
 QList<Form2*> ScalingWindows();
@@ -77,35 +56,11 @@ class ScalingWindow {
   void LetRealTicksThrough() const;
 
   // The surface as the screen shows it once its pending repaints are done.
-  SurfaceReading Read() const;
+  oracle::SurfaceReading Read() const;
 
  private:
   QPointer<Form2> window_;
   Figure figure_;
-};
-
-// The figure as the window should hold it, worked out apart from the program in double
-// precision, to predict where each ring is drawn.
-class ExpectedFigure {
- public:
-  ExpectedFigure() { Load(); }
-
-  // The points of a freshly loaded window; the factor stays.
-  void Load();
-  // A click on inner-area pixel `at`: left sets the factor to 1.2, right to 1 / 1.2, middle keeps
-  // it; then every coordinate c becomes (c - q) * factor + q about the clicked pixel's middle.
-  void Click(Qt::MouseButton button, QPoint at);
-  // One animation step: the first point 0.2 to the right, onto y = 5 sin x.
-  void Step();
-  void SetPoint(int index, double x, double y) { points_[index] = {x, y}; }
-
-  // The ring centres a Plot draws, in inner-area pixels, as SurfaceReading lists them. A point
-  // beyond the single-precision range, or off the surface, has none.
-  QList<QPoint> Rings() const;
-
- private:
-  std::array<QPointF, 3> points_;
-  double factor_ = 0.0;  // none chosen yet counts as 0
 };
 
 }  // namespace harness

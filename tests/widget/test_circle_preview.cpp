@@ -3,6 +3,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "tests/support/samples.h"
 #include "tests/widget/colour_window_harness.h"
 
 using harness::DragSlack;
@@ -14,10 +15,10 @@ using harness::Shot;
 
 namespace {
 
-// The surface's centre in its own pixels (inner pixel 155,147 behind a one-pixel frame), and its
-// inner area. The user scale runs -100..100 across 311 pixels.
-const QPoint kCentre(156, 148);
-const QRect kInner(1, 1, 311, 295);
+// The surface's centre and inner area in its own pixels. The user scale runs -100..100 across
+// 311 pixels.
+constexpr QPoint kCentre = oracle::kDiscCentre;
+constexpr QRect kInner = oracle::kDiscInner;
 constexpr double kPixelsPerUnit = 311.0 / 200.0;
 const QColor kOutline = Rgb(0, 0, 0);
 

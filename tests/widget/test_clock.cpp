@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "tests/support/samples.h"
 #include "tests/widget/colour_window_harness.h"
 #include "toolkit/clock.h"
 
@@ -14,8 +15,7 @@ using harness::Shot;
 
 namespace {
 
-const QPoint kButtonBack(3, 16);  // inside the End button's bevel, clear of its caption
-const QPoint kLabelBack(3, 55);   // Label5's bottom-left, below two lines of text
+const QPoint kLabelBack(3, 55);  // Label5's bottom-left, below two lines of text
 const QColor kClockBack = Rgb(255, 0, 0);
 const QColor kClockInk = Rgb(255, 255, 255);
 const QChar kNoBreak = QChar::Nbsp;
@@ -81,13 +81,15 @@ class ClockTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QColor, button);
     QCOMPARE(label_->property("text").toString(), QStringLiteral("Label5"));
-    QCOMPARE(Shot(button_).pixelColor(kButtonBack), Rgb(255, 255, 128));
+    QCOMPARE(Shot(button_).pixelColor(oracle::kEndButtonSample), Rgb(255, 255, 128));
 
     window_.clock() = {seconds, text};
     window_.Tick();
 
     QCOMPARE(label_->property("text").toString(), text);
-    QCOMPARE(harness::Await([&] { return OnScreenPixel(button_, kButtonBack); }, button), button);
+    QCOMPARE(
+        harness::Await([&] { return OnScreenPixel(button_, oracle::kEndButtonSample); }, button),
+        button);
     QCOMPARE(OnScreenPixel(label_, kLabelBack), kClockBack);
     QVERIFY(HasPixel(Shot(label_), kClockInk));
   }
@@ -164,13 +166,15 @@ class ClockTest : public QObject {
   void eachTickReadsTheClock() {
     window_.clock() = {10.0f, QStringLiteral("2024/01/02 0:00:10")};
     window_.Tick();
-    QCOMPARE(harness::Await([&] { return OnScreenPixel(button_, kButtonBack); }, Rgb(10, 245, 5)),
+    QCOMPARE(harness::Await([&] { return OnScreenPixel(button_, oracle::kEndButtonSample); },
+                            Rgb(10, 245, 5)),
              Rgb(10, 245, 5));
 
     window_.clock() = {200.5f, QStringLiteral("2024/01/02 0:03:20")};
     window_.Tick();
     QCOMPARE(label_->property("text").toString(), QStringLiteral("2024/01/02 0:03:20"));
-    QCOMPARE(harness::Await([&] { return OnScreenPixel(button_, kButtonBack); }, Rgb(200, 55, 100)),
+    QCOMPARE(harness::Await([&] { return OnScreenPixel(button_, oracle::kEndButtonSample); },
+                            Rgb(200, 55, 100)),
              Rgb(200, 55, 100));
   }
 

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <cmath>
 
+#include "tests/support/plane.h"
+#include "tests/support/ring_reader.h"
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
 #include "toolkit/picture_box_widget.h"
@@ -115,15 +117,6 @@ QString FrameMismatch(const QImage& shot, const QRect& place, int line, QRgb ink
     }
   }
   return {};
-}
-
-// The device pixel on which a surface's drawing puts user coordinate (x, y): the surface maps its
-// user range onto the inner area's device pixels.
-QPoint DevicePixel(QPointF at, const QRect& inner, double left, double top, double right,
-                   double bottom) {
-  return inner.topLeft() +
-         QPoint(int(std::floor((at.x() - left) * inner.width() / (right - left))),
-                int(std::floor((at.y() - top) * inner.height() / (bottom - top))));
 }
 
 // A one-pixel ring of radius `r` device pixels round `centre`: the ends of its two diameters
@@ -260,13 +253,13 @@ class DensityTest : public QObject {
 
     const QRect surface = DevicePlace(window.Control("Picture1")->geometry(), ratio);
     const QRect inner = surface.adjusted(line, line, -line, -line);
-    const QString framed = FrameMismatch(shot, surface, line, kFrame.rgb());
+    const QString framed = FrameMismatch(shot, surface, line, oracle::kFrame.rgb());
     QVERIFY2(framed.isEmpty(), qPrintable(framed));
     const QSet<QRgb> allowed = {mix, complement, kBlack};
     const QSet<QRgb> seen = ColoursIn(shot, inner);
     QVERIFY2(allowed.contains(seen), qPrintable(Listed(seen - allowed)));
     // The disc sits on the middle device pixel with its radius in device pixels.
-    const QPoint centre = DevicePixel({0, 0}, inner, -100, 100, 100, -100);
+    const QPoint centre = oracle::ColourPlane(inner).Pixel({0, 0});
     const int r = int(std::max(0.0, std::round(reached * inner.width() / 200.0 - 0.5)));
     for (int end : {-r, r}) {
       const QPoint at = centre + QPoint(end, 0);
@@ -324,14 +317,14 @@ class DensityTest : public QObject {
     }
     const QList<QPointF> points = {{x1, y1}, {-2, 5}, {-2, -5}};
 
-    const QRgb back = kSurfaceBack.rgb();
+    const QRgb back = oracle::kSurfaceBack.rgb();
     const SurfaceShot surface = ShotOfSurface(window.Surface(), ratio);
     QCOMPARE(ColoursIn(surface.image, surface.inner), (QSet<QRgb>{back, kBlack}));
     // A ring's radius of 0.2 in device pixels, drawn 2r + 1 across.
-    const int r = int(std::round(0.2 * surface.inner.width() / 40 - 0.5));
+    const int r = oracle::RingRadius(surface.inner.width());
     int ring_ink = 0;
     for (QPointF point : points) {
-      const QPoint centre = DevicePixel(point, surface.inner, -20, 20, 20, -20);
+      const QPoint centre = oracle::ScalingPlane(surface.inner).Pixel(point);
       const QString mismatch = RingMismatch(surface.image, centre, r, kBlack, back);
       QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
       const QRect ring(centre - QPoint(r, r), centre + QPoint(r, r));
@@ -367,8 +360,8 @@ class DensityTest : public QObject {
     QSignalSpy pressed(surface, &toolkit::PictureBoxWidget::MouseDown);
 
     const SurfaceShot before = ShotOfSurface(surface, ratio);
-    const QPoint centre = DevicePixel({-2, -5}, before.inner, -20, 20, 20, -20);
-    const QPoint other = DevicePixel({-2, 5}, before.inner, -20, 20, 20, -20);
+    const QPoint centre = oracle::ScalingPlane(before.inner).Pixel({-2, -5});
+    const QPoint other = oracle::ScalingPlane(before.inner).Pixel({-2, 5});
     PressAt(surface, centre, ratio, Qt::LeftButton);
     QCOMPARE(pressed.count(), 1);
     const double half_x = 20.0 / before.inner.width();
@@ -379,12 +372,12 @@ class DensityTest : public QObject {
              qPrintable(QStringLiteral("clicked at %1, %2").arg(x).arg(y)));
 
     const SurfaceShot after = ShotOfSurface(surface, ratio);
-    const int r = int(std::round(0.2 * after.inner.width() / 40 - 0.5));
+    const int r = oracle::RingRadius(after.inner.width());
     const auto ring_near = [&](QPoint at) {
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
           const QPoint near = at + QPoint(dx, dy);
-          if (RingMismatch(after.image, near, r, kBlack, kSurfaceBack.rgb()).isEmpty()) {
+          if (RingMismatch(after.image, near, r, kBlack, oracle::kSurfaceBack.rgb()).isEmpty()) {
             return true;
           }
         }

@@ -8,11 +8,11 @@
 #include "toolkit/timer_object.h"
 
 using harness::DragThumbTo;
-using harness::ExpectedFigure;
 using harness::Gesture;
 using harness::kMove;
 using harness::kPause;
-using harness::SurfaceReading;
+using oracle::ExpectedFigure;
+using oracle::SurfaceReading;
 
 namespace {
 

@@ -17,7 +17,7 @@ QList<harness::ControlLook> Controls() {
   // clang-format off
   return {
     // name       place                 text     sample    back
-    {"Picture1", {16, 32, 273, 249},   none,    {5, 5},   harness::kSurfaceBack},
+    {"Picture1", {16, 32, 273, 249},   none,    {5, 5},   oracle::kSurfaceBack},
     {"Command1", {40, 288, 73, 33},    "Plot",  {3, 16},  button_face},
     {"Command2", {136, 288, 65, 33},   "Move",  {3, 16},  button_face},
     {"Command3", {232, 288, 57, 33},   "Pause", {3, 16},  button_face},
@@ -85,10 +85,10 @@ class ScalingLayoutTest : public QObject {
     QWidget* surface = window_.Surface();
     QVERIFY(surface->hasFocus());
     const QImage shot = Shot(surface);
-    QCOMPARE(shot.size(), harness::kInnerSize + QSize(2, 2));
+    QCOMPARE(shot.size(), oracle::kInnerSize + QSize(2, 2));
     const QRect outer = shot.rect();
     const auto frame = [](int x, int y) {
-      return (x + y) % 2 == 1 ? harness::kInk : harness::kFrame;
+      return (x + y) % 2 == 1 ? oracle::kInk : oracle::kFrame;
     };
     for (int x = 0; x < outer.width(); ++x) {
       QCOMPARE(shot.pixelColor(x, 0), frame(x, 0));
@@ -98,7 +98,7 @@ class ScalingLayoutTest : public QObject {
       QCOMPARE(shot.pixelColor(0, y), frame(0, y));
       QCOMPARE(shot.pixelColor(outer.right(), y), frame(outer.right(), y));
     }
-    const harness::SurfaceReading reading = window_.Read();
+    const oracle::SurfaceReading reading = window_.Read();
     QCOMPARE(reading.rings, QList<QPoint>{});
     QCOMPARE(reading.strays, QList<QPoint>{});
   }

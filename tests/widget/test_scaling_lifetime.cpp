@@ -10,17 +10,11 @@
 #include "toolkit/timer_object.h"
 
 using harness::DragThumbTo;
-using harness::ExpectedFigure;
 using harness::kMove;
 using harness::kPlot;
 using harness::ScalingWindows;
-using harness::SurfaceReading;
-
-namespace {
-
-const QList<QPoint> kLoadedRings = {{121, 92}, {149, 92}, {121, 154}};
-
-}  // namespace
+using oracle::ExpectedFigure;
+using oracle::SurfaceReading;
 
 class ScalingLifetimeTest : public QObject {
   Q_OBJECT
@@ -47,7 +41,7 @@ class ScalingLifetimeTest : public QObject {
     scaling_.ClickSurface(Qt::RightButton, {60, 200});
     const QList<QPoint> shown = scaling_.Read().rings;
     QCOMPARE(shown.size(), 3);
-    QVERIFY(shown != kLoadedRings);
+    QVERIFY(shown != oracle::kLoadedRings);
 
     colour_.window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(colour_.window()));
@@ -85,7 +79,7 @@ class ScalingLifetimeTest : public QObject {
     QCOMPARE(scaling_.Timer()->Interval(), 0);
 
     scaling_.Press(kPlot);
-    QCOMPARE(scaling_.Read().rings, kLoadedRings);
+    QCOMPARE(scaling_.Read().rings, oracle::kLoadedRings);
     // A middle click keeps the factor, which is still the right click's from before.
     expected.Load();
     scaling_.ClickSurface(Qt::MiddleButton, {230, 40});
@@ -119,7 +113,7 @@ class ScalingLifetimeTest : public QObject {
   void pressedWhileTheClosedOneAwaitsDeletion() {
     QVERIFY(OpenFromColourWindow());
     scaling_.Press(kPlot);
-    QCOMPARE(scaling_.Read().rings, kLoadedRings);
+    QCOMPARE(scaling_.Read().rings, oracle::kLoadedRings);
 
     QPointer<Form2> closed = scaling_.window();
     closed->close();
@@ -142,7 +136,7 @@ class ScalingLifetimeTest : public QObject {
     QVERIFY(scaling_.window()->isVisible());
 
     scaling_.Press(kPlot);
-    QCOMPARE(scaling_.Read().rings, kLoadedRings);
+    QCOMPARE(scaling_.Read().rings, oracle::kLoadedRings);
     ExpectedFigure expected;
     scaling_.ClickSurface(Qt::LeftButton, {200, 60});
     expected.Click(Qt::LeftButton, {200, 60});

@@ -7,9 +7,9 @@
 
 #include "tests/widget/scaling_window_harness.h"
 
-using harness::ExpectedFigure;
 using harness::kPlot;
-using harness::SurfaceReading;
+using oracle::ExpectedFigure;
+using oracle::SurfaceReading;
 
 namespace {
 
@@ -29,11 +29,6 @@ Click Right(int x, int y) {
 Click Middle(int x, int y) {
   return {Qt::MiddleButton, {x, y}};
 }
-
-// The loaded points' rings, worked out by hand: pixel floor((x + 20) * 271 / 40) across and
-// floor((20 - y) * 247 / 40) down, so (2, 5) -> (149, 92), (-2, 5) -> (121, 92) and
-// (-2, -5) -> (121, 154).
-const QList<QPoint> kLoadedRings = {{121, 92}, {149, 92}, {121, 154}};
 
 void SetPoint(Figure& figure, int index, double x, double y) {
   static constexpr LooseValue Figure::*kXs[] = {&Figure::Pt1X, &Figure::Pt2X, &Figure::Pt3X};
@@ -57,25 +52,25 @@ class ScalingPlotTest : public QObject {
   void plotDrawsThreeRings() {
     window_.Press(kPlot);
     const SurfaceReading reading = window_.Read();
-    QCOMPARE(reading.rings, kLoadedRings);
+    QCOMPARE(reading.rings, oracle::kLoadedRings);
     QCOMPARE(reading.strays, QList<QPoint>{});
-    QCOMPARE(ExpectedFigure().Rings(), kLoadedRings);  // the tests' own arithmetic agrees
+    QCOMPARE(ExpectedFigure().Rings(), oracle::kLoadedRings);  // the tests' own arithmetic agrees
 
     // Spelled out once for one ring, pixel by pixel, on the window's own painting.
     const QImage shot = harness::Shot(window_.Surface());
     const QPoint centre = QPoint(149, 92) + QPoint(1, 1);  // inside the frame
-    QCOMPARE(shot.pixelColor(centre), harness::kSurfaceBack);
+    QCOMPARE(shot.pixelColor(centre), oracle::kSurfaceBack);
     for (const QPoint arm : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
-      QCOMPARE(shot.pixelColor(centre + arm), harness::kInk);
+      QCOMPARE(shot.pixelColor(centre + arm), oracle::kInk);
     }
     for (const QPoint corner : {QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1), QPoint(1, 1)}) {
-      QCOMPARE(shot.pixelColor(centre + corner), harness::kSurfaceBack);
+      QCOMPARE(shot.pixelColor(centre + corner), oracle::kSurfaceBack);
     }
 
     // Plot again: the same three rings, not more ink.
     window_.Press(kPlot);
     const SurfaceReading again = window_.Read();
-    QCOMPARE(again.rings, kLoadedRings);
+    QCOMPARE(again.rings, oracle::kLoadedRings);
     QCOMPARE(again.strays, QList<QPoint>{});
   }
 
@@ -118,7 +113,7 @@ class ScalingPlotTest : public QObject {
     ExpectedFigure expected;
     if (plot_first) {
       window_.Press(kPlot);
-      QCOMPARE(window_.Read().rings, kLoadedRings);
+      QCOMPARE(window_.Read().rings, oracle::kLoadedRings);
     }
     for (const Click& click : clicks) {
       window_.ClickSurface(click.button, click.at, click.modifiers);
@@ -193,7 +188,7 @@ class ScalingPlotTest : public QObject {
     window_.window()->Form_Load();
     window_.Press(kPlot);
     reading = window_.Read();
-    QCOMPARE(reading.rings, kLoadedRings);
+    QCOMPARE(reading.rings, oracle::kLoadedRings);
     QCOMPARE(reading.strays, QList<QPoint>{});
   }
 
@@ -222,7 +217,7 @@ class ScalingPlotTest : public QObject {
     }
     reading = window_.Read();
     QCOMPARE(reading.rings, expected.Rings());
-    QCOMPARE(reading.rings, kLoadedRings);
+    QCOMPARE(reading.rings, oracle::kLoadedRings);
     QCOMPARE(reading.strays, QList<QPoint>{});
   }
 
