@@ -31,9 +31,8 @@ density 1
 # down to it by the compositor when the window is made anew.
 readonly -a SCREEN_SIZE=(2400 1800)
 readonly -a FORM2_BUTTON=(260 492) PLOT_BUTTON=(76 304)
-readonly COLOUR_W=599 SCALING_W=324
 # The drawing surfaces' places, frames included.
-readonly COLOUR_SURFACE="16 8 313 297" SCALING_SURFACE="16 32 273 249"
+readonly -a COLOUR_SURFACE=(16 8 313 297) SCALING_SURFACE=(16 32 273 249)
 readonly SCALING_BACK="#FFE0C0"
 # The scaling surface's plane runs from -20 to 20 left to right and 20 to -20 top to bottom; its
 # points after the load step, and the radius of the ring drawn round each.
@@ -75,12 +74,13 @@ point_pixel() {
 # exactly 2r + 1 device pixels across with its centre within TOLERANCE pixels of a point's pixel
 # and left in the back colour, every other pixel in the back colour. A ring drawn at another
 # density and scaled shows as a piece of the wrong size; a ring cut up, as more pieces.
+# shellcheck disable=SC2317 # called through awaited
 ring_faults() {
   local w h x y
-  read -r w h x y <<<"$(inside "$(place $SCALING_SURFACE)")"
+  read -r w h x y <<<"$(inside "$(place "${SCALING_SURFACE[@]}")")"
   # Only the pixels not in the back colour are listed, which keeps it quick.
   convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -transparent "$SCALING_BACK" sparse-color:- |
-    tr ' ' '\n' | awk -F, -v f="$2" -v tol="$3" -v radius=$RING_RADIUS -v w="$w" -v h="$h" \
+    tr ' ' '\n' | awk -F, -v f="$2" -v tol="$3" -v radius="$RING_RADIUS" -v w="$w" -v h="$h" \
       "$PLANE_AWK"'
     function abs_(v) { return v < 0 ? -v : v }
     NF {
@@ -142,7 +142,7 @@ ring_faults() {
 # background, one black pixel, the fill, one black pixel and the background again.
 disc_faults() {
   local w h x y faults="" got line_geometry
-  read -r w h x y <<<"$(inside "$(place $COLOUR_SURFACE)")"
+  read -r w h x y <<<"$(inside "$(place "${COLOUR_SURFACE[@]}")")"
   got=$(colours "$1" "${w}x${h}+${x}+${y}")
   [ "$(wc -w <<<"$got")" = 3 ] && grep -q "#000000" <<<"$got" || faults+=" colours: $got;"
   for line_geometry in "${w}x1+${x}+$((y + h / 2))" "1x${h}+$((x + w / 2))+${y}"; do
@@ -181,7 +181,7 @@ awaited() {
   for ((i = 0; i < 5; i++)); do
     ((i == 0)) || sleep 1
     win=$(titled "$1")
-    [ -n "$win" ] && shoot "$win" "$file" || continue
+    if [ -z "$win" ] || ! shoot "$win" "$file"; then continue; fi
     # Without the alpha channel a capture has when the window reaches beyond the screen.
     convert "$file" -alpha off "$file"
     faults=$("$check" "$file")
@@ -191,11 +191,13 @@ awaited() {
 }
 
 # colour_faults FILE, scaling_faults FILE: what is wrong with either window's drawing surface.
+# shellcheck disable=SC2317 # both called through awaited
 colour_faults() {
-  frame_faults "$1" "$(place $COLOUR_SURFACE)" "#808080"
+  frame_faults "$1" "$(place "${COLOUR_SURFACE[@]}")" "#808080"
   disc_faults "$1"
 }
-scaling_faults() { ring_faults "$1" "$figure" $tolerance; }
+# shellcheck disable=SC2317
+scaling_faults() { ring_faults "$1" "$figure" "$tolerance"; }
 
 e2e_display "${SCREEN_SIZE[0]}x${SCREEN_SIZE[1]}"
 
@@ -236,13 +238,20 @@ for step in 1 2 1 3; do
 
   awaited Zumel "$shot-colour.png" colour_faults >/dev/null
   judge "$at the colour surface's frame is $line device pixels on every side" \
-    "$(frame_faults "$shot-colour.png" "$(place $COLOUR_SURFACE)" "#808080")"
+    "$(frame_faults "$shot-colour.png" "$(place "${COLOUR_SURFACE[@]}")" "#808080")"
   judge "$at the disc drawn before in exact colours, its outline one device pixel" \
     "$(disc_faults "$shot-colour.png")"
   judge "$at the rings drawn before, each one device pixel wide, where the plane says" \
     "$(awaited Zedizer "$shot-rings.png" scaling_faults)"
   scaling=$(titled Zedizer)
   [ -n "$scaling" ] || continue
+  sizes=""
+  for title in Zumel Zedizer; do
+    read -r _ _ w h _ < <(window_facts "$(titled $title)")
+    sizes+="$title ${w}x$h "
+  done
+  judge "$at both windows keep their size" \
+    "$([ "$sizes" = "Zumel 599x537 Zedizer 324x368 " ] || echo "$sizes")"
 
   # Plot clears the surface and draws the figure again, at the density of the moment; the focus
   # goes to the button, off the surface's frame.
@@ -250,10 +259,10 @@ for step in 1 2 1 3; do
   judge "$at Plot draws the rings again where the plane says" \
     "$(awaited Zedizer "$shot-plot.png" scaling_faults)"
   judge "$at the scaling surface's frame is $line device pixels on every side" \
-    "$(frame_faults "$shot-plot.png" "$(place $SCALING_SURFACE)" "#808080")"
+    "$(frame_faults "$shot-plot.png" "$(place "${SCALING_SURFACE[@]}")" "#808080")"
 
   # A click on the first ring's centre enlarges the figure about that point: that ring stays.
-  read -r w h x y <<<"$(inside "$(place $SCALING_SURFACE)")"
+  read -r w h x y <<<"$(inside "$(place "${SCALING_SURFACE[@]}")")"
   read -r px py <<<"$(point_pixel "$figure" 1 "$w" "$h")"
   tap "$scaling" $((x + px)) $((y + py))
   figure=$(scaled "$figure" "$px" "$py" "$w" "$h")
@@ -262,4 +271,5 @@ for step in 1 2 1 3; do
   judge "$at a click on the first ring's centre enlarges the figure by 1.2 about it" \
     "$(awaited Zedizer "$shot-clicked.png" scaling_faults)"
 done
+expect_quiet "nothing on stderr" main
 finish
