@@ -2,10 +2,10 @@
 # End-to-end checks of a change of the screen's scale under open windows: the built program runs
 # natively in a private Wayland compositor with both windows open, a disc drawn on the colour
 # window and rings on the scaling window, and the output's scale is changed under them, from 1 to
-# 2, back to 1 and to 1.5. At each scale, screenshots at device resolution are checked: what was
+# 2, back to 1 and to 3. At each scale, screenshots at device resolution are checked: what was
 # drawn shows again at the new density in exact colours with outlines one device pixel wide,
-# rings where the plane says; a click on a ring's centre scales the figure about that very point;
-# Plot draws the figure anew.
+# rings where the plane says; Plot draws the figure anew; a click on a ring's centre scales the
+# figure about that very point; both windows keep their size.
 #
 #   rescale_e2e.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
 #
