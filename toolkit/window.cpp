@@ -4,6 +4,7 @@
 
 #include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
+#include "toolkit/screen_density_watch.h"
 #include "toolkit/timer_object.h"
 #include "toolkit/twips.h"
 
@@ -14,6 +15,7 @@ Window::Window(const QString& caption, int inner_width_twips, int inner_height_t
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(caption);
   resize(TwipsToPixels(inner_width_twips), TwipsToPixels(inner_height_twips));
+  new ScreenDensityWatch(this);  // a child: deleted with the window
 }
 
 void Window::SetBackColour(RgbColor colour) {

@@ -9,46 +9,14 @@
 # Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
 set -uo pipefail
 
-scale=${DENSITY:?DENSITY=SCALE is needed}
 # Where a ring lands on the dense surface is the tests' own arithmetic, in surface_oracle.
 oracle=${SURFACE_ORACLE:?SURFACE_ORACLE names the built surface_oracle}
 # shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh" "$@"
 e2e_begin Xvfb xauth xdotool xwininfo import convert compare setpriv awk
-
-# dev N: a position or length N in standard pixels on the device: the nearest pixel boundary,
-# halves up, as Qt puts the edges of what it fills.
-dev() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", int(n * s + 0.5) }'; }
-# place LEFT TOP WIDTH HEIGHT: the device pixels of a control's place, as "W H X Y".
-place() {
-  local x0 y0 x1 y1
-  x0=$(dev "$1") y0=$(dev "$2") x1=$(dev $(($1 + $3))) y1=$(dev $(($2 + $4)))
-  echo "$((x1 - x0)) $((y1 - y0)) $x0 $y0"
-}
-line=$(awk -v s="$scale" 'BEGIN { l = int(s + 0.5); print l < 1 ? 1 : l }')
-
-# frame_faults FILE "W H X Y" HEX: what is wrong with a frame of $line pixels in HEX round the
-# place, along the middle of each side: $line pixels of HEX, then another colour.
-frame_faults() {
-  local file=$1 hex=$3 w h x y faults="" side
-  read -r w h x y <<<"$2"
-  for side in "${line}x1+$x+$((y + h / 2))" "${line}x1+$((x + w - line))+$((y + h / 2))" \
-    "1x${line}+$((x + w / 2))+$y" "1x${line}+$((x + w / 2))+$((y + h - line))"; do
-    [ "$(colours "$file" "$side")" = "$hex " ] || faults+=" $side: $(colours "$file" "$side");"
-  done
-  for side in "1x1+$((x + line))+$((y + h / 2))" "1x1+$((x + w - line - 1))+$((y + h / 2))" \
-    "1x1+$((x + w / 2))+$((y + line))" "1x1+$((x + w / 2))+$((y + h - line - 1))"; do
-    [ "$(colours "$file" "$side")" != "$hex " ] || faults+=" thicker at $side;"
-  done
-  echo "$faults"
-}
-
-# geometry "W H X Y": as ImageMagick's WxH+X+Y.
-geometry() {
-  local w h x y
-  read -r w h x y <<<"$1"
-  echo "${w}x${h}+${x}+${y}"
-}
+# shellcheck source-path=SCRIPTDIR source=e2e_density.sh
+source "$(dirname "$0")/e2e_density.sh"
+density "${DENSITY:?DENSITY=SCALE is needed}"
 
 e2e_display "$(dev 1280)x$(dev 1024)"
 export QT_SCALE_FACTOR=$scale

@@ -239,6 +239,17 @@ shoot() {
   return 1
 }
 
+# wait_change WINDOW FILE REFERENCE GEOMETRY: takes screenshots into FILE until the region
+# (WxH+X+Y) differs from the one in REFERENCE, then until the window settles.
+wait_change() {
+  local i
+  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
+    capture "$1" "$2" && ! crops_equal "$2" "$3" "$4" && break
+    sleep 0.2
+  done
+  shoot "$1" "$2"
+}
+
 # rgb FILE X Y: the pixel's colour as "R G B".
 rgb() {
   local hex

@@ -27,17 +27,19 @@ window_system_stop() {
   stop_private_compositor
 }
 
-# e2e_display: starts the compositor and plugs in the pointer, or fails and ends the script.
-# Exports WAYLAND_DISPLAY and the compositor's DISPLAY, where XWayland starts on demand.
+# e2e_display [SIZE]: starts the compositor with a screen of SIZE (default 1280x1024) and plugs
+# in the pointer, whose units are the screen's pixels; or fails and ends the script. Exports
+# WAYLAND_DISPLAY and the compositor's DISPLAY, where XWayland starts on demand.
 e2e_display() {
+  local size=${1:-${SCREEN_W}x$SCREEN_H}
   chmod 711 "$work"
   zumel=$(readable_copy "$zumel" "$work/bin")
   helper=$(readable_copy "$helper" "$work/bin")
-  if ! start_private_compositor "$work" "${SCREEN_W}x$SCREEN_H" 2>"$work/sway.err"; then
+  if ! start_private_compositor "$work" "$size" 2>"$work/sway.err"; then
     fail "sway starts" "$(cat "$work/sway.err")"
     finish
   fi
-  coproc POINTER { user "$helper" $SCREEN_W $SCREEN_H 2>"$work/pointer.err"; }
+  coproc POINTER { user "$helper" "${size%x*}" "${size#*x}" 2>"$work/pointer.err"; }
   # shellcheck disable=SC2153 # set by coproc
   pointer_pid=$POINTER_PID
   if ! park; then

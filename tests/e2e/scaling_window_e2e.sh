@@ -76,14 +76,7 @@ scale_click() {
 
 # wait_surface_change WINDOW FILE REFERENCE: takes screenshots into FILE until the surface differs
 # from the one in REFERENCE, then until the window settles.
-wait_surface_change() {
-  local i
-  for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
-    capture "$1" "$2" && ! crops_equal "$2" "$3" "$SURFACE" && break
-    sleep 0.2
-  done
-  shoot "$1" "$2"
-}
+wait_surface_change() { wait_change "$1" "$2" "$3" "$SURFACE"; }
 
 # expect_rings WHAT FILE FIGURE TOLERANCE: the surface in FILE shows exactly the figure's three
 # rings.

@@ -161,6 +161,38 @@ QString RoundSwatchMismatch(const QImage& shot, const QRect& square, int line, Q
   return {};
 }
 
+// What is wrong with the dotted focus frame along one side of a frame in the shot, walked
+// `length` pixels from `from` along `along`, with `inward` pointing into the frame: across `line`
+// pixels each position all black or all not; and between the corners, where the sides meet, no
+// black beyond those pixels, and dots and gaps all `line` long but for the first and the last,
+// which a corner may cut short.
+QString DotMismatch(const QImage& shot, QPoint from, QPoint along, QPoint inward, int length,
+                    int line) {
+  QList<int> runs;
+  bool black = false;
+  for (int i = 0; i < length; ++i) {
+    const QPoint at = from + i * along;
+    const bool here = shot.pixel(at) == kBlack;
+    for (int j = 1; j < line; ++j) {
+      if ((shot.pixel(at + j * inward) == kBlack) != here) return "a ragged dot at " + At(at);
+    }
+    if (i < line || i >= length - line) continue;
+    if (shot.pixel(at + line * inward) == kBlack) return "a dot thicker than the line at " + At(at);
+    if (runs.isEmpty() || here != black) runs << 0;
+    black = here;
+    ++runs.last();
+  }
+  for (int k = 0; k < runs.size(); ++k) {
+    const bool cut = k == 0 || k + 1 == runs.size();
+    if (runs[k] > line || (runs[k] < line && !cut)) {
+      QStringList lengths;
+      for (int run : runs) lengths << QString::number(run);
+      return "dots and gaps from " + At(from) + ": " + lengths.join(' ');
+    }
+  }
+  return {};
+}
+
 // The scaling window's surface in its window's shot, and its inner area there.
 struct SurfaceShot {
   QImage image;
@@ -386,6 +418,42 @@ class DensityTest : public QObject {
     };
     QVERIFY(ring_near(centre));
     QVERIFY(!ring_near(other));
+    window.Close();
+  }
+
+  // The dotted focus frame, on the surface and on a button: at any ratio its dots are squares
+  // of whole device pixels, all alike and evenly spaced, on all four sides.
+  void focusDotsAreEven_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("inset");  // of the focus frame within the control's place
+    for (qreal ratio : kRatios) {
+      QTest::addRow("%s, surface", qPrintable(RatioName(ratio))) << ratio << "Picture1" << 0;
+      QTest::addRow("%s, button", qPrintable(RatioName(ratio))) << ratio << kPlot << 4;
+    }
+  }
+  void focusDotsAreEven() {
+    QFETCH(qreal, ratio);
+    QFETCH(QString, control);
+    QFETCH(int, inset);
+    ScalingWindow window;
+    QVERIFY(window.Open());
+    QVERIFY(MoveToRatio(window.window(), ratio));
+    QWidget* focused = window.Control(qPrintable(control));
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    const QImage shot = Shot(window.window());
+    const QRect place = focused->geometry().adjusted(inset, inset, -inset, -inset);
+    const QRect frame = DevicePlace(place, ratio);
+    const int line = LineWidth(ratio);
+    const QPoint right(1, 0);
+    const QPoint down(0, 1);
+    const QList<QString> mismatches = {
+        DotMismatch(shot, frame.topLeft(), right, down, frame.width(), line),
+        DotMismatch(shot, frame.bottomLeft(), right, -down, frame.width(), line),
+        DotMismatch(shot, frame.topLeft(), down, right, frame.height(), line),
+        DotMismatch(shot, frame.topRight(), down, -right, frame.height(), line)};
+    for (const QString& mismatch : mismatches) QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     window.Close();
   }
 

@@ -1,0 +1,52 @@
+# shellcheck shell=bash
+# Sourced by the end-to-end scripts that look at a dense screen: where controls of the windows'
+# layout fall on the device's pixels, and whether frames are whole device pixels thick. Needs
+# e2e_lib.sh's colours; call density first.
+
+# density SCALE: from now on the helpers below work at SCALE device pixels per pixel; sets line
+# to the device pixels across a one-pixel line, a whole number, as the program draws it.
+density() {
+  scale=$1
+  line=$(awk -v s="$scale" 'BEGIN { l = int(s + 0.5); print l < 1 ? 1 : l }')
+}
+
+# dev N: a position or length N in standard pixels on the device: the nearest pixel boundary,
+# halves up, as Qt puts the edges of what it fills.
+dev() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", int(n * s + 0.5) }'; }
+
+# place LEFT TOP WIDTH HEIGHT: the device pixels of a control's place, as "W H X Y".
+place() {
+  local x0 y0 x1 y1
+  x0=$(dev "$1") y0=$(dev "$2") x1=$(dev $(($1 + $3))) y1=$(dev $(($2 + $4)))
+  echo "$((x1 - x0)) $((y1 - y0)) $x0 $y0"
+}
+
+# inside "W H X Y": the place within a frame of $line pixels, as "W H X Y".
+inside() {
+  local w h x y
+  read -r w h x y <<<"$1"
+  echo "$((w - 2 * line)) $((h - 2 * line)) $((x + line)) $((y + line))"
+}
+
+# frame_faults FILE "W H X Y" HEX: what is wrong with a frame of $line pixels in HEX round the
+# place, along the middle of each side: $line pixels of HEX, then another colour.
+frame_faults() {
+  local file=$1 hex=$3 w h x y faults="" side
+  read -r w h x y <<<"$2"
+  for side in "${line}x1+$x+$((y + h / 2))" "${line}x1+$((x + w - line))+$((y + h / 2))" \
+    "1x${line}+$((x + w / 2))+$y" "1x${line}+$((x + w / 2))+$((y + h - line))"; do
+    [ "$(colours "$file" "$side")" = "$hex " ] || faults+=" $side: $(colours "$file" "$side");"
+  done
+  for side in "1x1+$((x + line))+$((y + h / 2))" "1x1+$((x + w - line - 1))+$((y + h / 2))" \
+    "1x1+$((x + w / 2))+$((y + line))" "1x1+$((x + w / 2))+$((y + h - line - 1))"; do
+    [ "$(colours "$file" "$side")" != "$hex " ] || faults+=" thicker at $side;"
+  done
+  echo "$faults"
+}
+
+# geometry "W H X Y": as ImageMagick's WxH+X+Y.
+geometry() {
+  local w h x y
+  read -r w h x y <<<"$1"
+  echo "${w}x${h}+${x}+${y}"
+}
