@@ -20,7 +20,7 @@
 #include "colour_window/form1.h"
 #include "scaling_window/figure.h"
 #include "scaling_window/form2.h"
-#include "tests/widget/widget_harness.h"
+#include "tests/support/widget_harness.h"
 #include "toolkit/clock.h"
 #include "toolkit/timer_object.h"
 

@@ -10,7 +10,7 @@
 
 #include "colour_window/form1.h"
 #include "scaling_window/figure.h"
-#include "tests/widget/widget_harness.h"
+#include "tests/support/widget_harness.h"
 #include "toolkit/clock.h"
 
 namespace harness {

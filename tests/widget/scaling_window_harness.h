@@ -12,7 +12,7 @@
 #include "scaling_window/form2.h"
 #include "tests/support/expected_figure.h"
 #include "tests/support/ring_reader.h"
-#include "tests/widget/widget_harness.h"
+#include "tests/support/widget_harness.h"
 
 namespace toolkit {
 class Timer;

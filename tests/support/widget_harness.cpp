@@ -1,4 +1,4 @@
-#include "tests/widget/widget_harness.h"
+#include "tests/support/widget_harness.h"
 
 #include <QApplication>
 #include <QMouseEvent>
