@@ -7,7 +7,8 @@
 # rings where the plane says; Plot draws the figure anew; a click on a ring's centre scales the
 # figure about that very point; both windows keep their size.
 #
-#   rescale_e2e.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
+#   SURFACE_ORACLE=PATH/TO/surface_oracle rescale_e2e.sh --wayland PATH/TO/zumel \
+#       PATH/TO/virtual_pointer
 #
 # Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
 # With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
@@ -33,108 +34,25 @@ readonly -a SCREEN_SIZE=(2400 1800)
 readonly -a FORM2_BUTTON=(260 492) PLOT_BUTTON=(76 304)
 # The drawing surfaces' places, frames included.
 readonly -a COLOUR_SURFACE=(16 8 313 297) SCALING_SURFACE=(16 32 273 249)
-readonly SCALING_BACK="#FFE0C0"
-# The scaling surface's plane runs from -20 to 20 left to right and 20 to -20 top to bottom; its
-# points after the load step, and the radius of the ring drawn round each.
-readonly LOADED_FIGURE="2 5 -2 5 -2 -5" RING_RADIUS=0.2
+# The scaling surface's points after the load step.
+readonly LOADED_FIGURE="2 5 -2 5 -2 -5"
 
 # ---------------------------------------------------------------------------------------------
-# The plane's arithmetic on the device, for awk, with the inner area w x h device pixels: a point
-# falls in a pixel, a clicked pixel stands for its middle, a ring is 2r + 1 pixels across.
-readonly PLANE_AWK='
-function floor_(v) { return v >= 0 || v == int(v) ? int(v) : int(v) - 1 }
-function pixel_x(x) { return floor_((x + 20) * w / 40 + 1e-9) }
-function pixel_y(y) { return floor_((20 - y) * h / 40 + 1e-9) }
-function plane_x(px) { return -20 + (px + 0.5) * 40 / w }
-function plane_y(py) { return 20 - (py + 0.5) * 40 / h }
-function ring_r(radius) { r = radius * w / 40 - 0.5; return r < 0 ? 0 : int(r + 0.5) }
-'
-
-# scaled FIGURE PX PY W H: the figure ("X1 Y1 X2 Y2 X3 Y3") enlarged by 1.2 about the middle of
-# pixel PX,PY of an inner area W x H.
-scaled() {
-  awk -v f="$1" -v px="$2" -v py="$3" -v w="$4" -v h="$5" "$PLANE_AWK"'
-    BEGIN {
-      n = split(f, c, " ")
-      for (i = 1; i <= n; i++) {
-        q = i % 2 ? plane_x(px) : plane_y(py)
-        printf "%.17g%s", (c[i] - q) * 1.2 + q, i < n ? " " : "\n"
-      }
-    }'
-}
-
-# point_pixel FIGURE N W H: "PX PY", the pixel of the figure's Nth point in an inner area W x H.
-point_pixel() {
-  awk -v f="$1" -v n="$2" -v w="$3" -v h="$4" "$PLANE_AWK"'
-    BEGIN { split(f, c, " "); print pixel_x(c[2 * n - 1]), pixel_y(c[2 * n]) }'
-}
+# The plane's arithmetic and the ring reader are the tests' own, in surface_oracle (built with
+# the tests, named by SURFACE_ORACLE): on an inner area of w x h device pixels a point falls in a
+# pixel, a clicked pixel stands for its middle, a ring is an outline 2r + 1 pixels across.
+oracle=${SURFACE_ORACLE:?SURFACE_ORACLE names the built surface_oracle}
 
 # ring_faults FILE FIGURE TOLERANCE: what is wrong with the scaling surface in FILE, which should
-# show the figure's three rings and nothing else: black pixels in three 8-connected pieces, each
-# exactly 2r + 1 device pixels across with its centre within TOLERANCE pixels of a point's pixel
-# and left in the back colour, every other pixel in the back colour. A ring drawn at another
-# density and scaled shows as a piece of the wrong size; a ring cut up, as more pieces.
+# show the figure's three rings and nothing else: ink in three 8-connected pieces, each exactly
+# 2r + 1 device pixels across with its centre within TOLERANCE pixels of a point's pixel and left
+# in the back colour, every other pixel in the back colour. A ring drawn at another density and
+# scaled shows as a piece of the wrong size; a ring cut up, as more pieces.
 # shellcheck disable=SC2317 # called through awaited
 ring_faults() {
   local w h x y
   read -r w h x y <<<"$(inside "$(place "${SCALING_SURFACE[@]}")")"
-  # Only the pixels not in the back colour are listed, which keeps it quick.
-  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -transparent "$SCALING_BACK" sparse-color:- |
-    tr ' ' '\n' | awk -F, -v f="$2" -v tol="$3" -v radius="$RING_RADIUS" -v w="$w" -v h="$h" \
-      "$PLANE_AWK"'
-    function abs_(v) { return v < 0 ? -v : v }
-    NF {
-      if ($0 ~ /,srgba?\(0,0,0(,1)?\)$/) ink[$1, $2] = 1
-      else other++
-    }
-    END {
-      if (other) faults = faults " " other " pixels neither black nor the back colour;"
-      n = 0
-      for (k in ink) {
-        if (k in piece) continue
-        n++
-        split(k, s, SUBSEP)
-        top = 1
-        stack[1] = k
-        piece[k] = n
-        x0[n] = x1[n] = s[1]
-        y0[n] = y1[n] = s[2]
-        while (top > 0) {
-          split(stack[top--], s, SUBSEP)
-          if (s[1] < x0[n]) x0[n] = s[1]
-          if (s[1] > x1[n]) x1[n] = s[1]
-          if (s[2] < y0[n]) y0[n] = s[2]
-          if (s[2] > y1[n]) y1[n] = s[2]
-          for (dx = -1; dx <= 1; dx++) for (dy = -1; dy <= 1; dy++) {
-            q = (s[1] + dx) SUBSEP (s[2] + dy)
-            if ((q in ink) && !(q in piece)) { piece[q] = n; stack[++top] = q }
-          }
-        }
-      }
-      r = ring_r(radius)
-      split(f, c, " ")
-      for (i = 1; i <= 3; i++) {
-        ex = pixel_x(c[2 * i - 1])
-        ey = pixel_y(c[2 * i])
-        hit = 0
-        for (j = 1; j <= n; j++) {
-          cx = (x0[j] + x1[j]) / 2
-          cy = (y0[j] + y1[j]) / 2
-          if (abs_(cx - ex) <= tol && abs_(cy - ey) <= tol) hit = j
-        }
-        if (!hit) { faults = faults sprintf(" no ring round point %d (%d,%d);", i, ex, ey); continue }
-        if (x1[hit] - x0[hit] != 2 * r || y1[hit] - y0[hit] != 2 * r)
-          faults = faults sprintf(" ring %d is %dx%d, not %dx%d;", i, x1[hit] - x0[hit] + 1,
-                                  y1[hit] - y0[hit] + 1, 2 * r + 1, 2 * r + 1)
-        if (((x0[hit] + r) SUBSEP (y0[hit] + r)) in ink) faults = faults sprintf(" ring %d is filled;", i)
-      }
-      if (n != 3) faults = faults " " n " pieces of black, not 3;"
-      if (faults != "") {
-        printf "%s pieces at", faults
-        for (j = 1; j <= n && j <= 8; j++) printf " %d..%d,%d..%d", x0[j], x1[j], y0[j], y1[j]
-        printf "\n"
-      }
-    }'
+  "$oracle" pieces "$1" "$x" "$y" "$w" "$h" "$2" "$3" || echo "surface_oracle pieces failed"
 }
 
 # disc_faults FILE: what is wrong with the colour surface in FILE, which should show a disc
@@ -263,9 +181,10 @@ for step in 1 2 1 3; do
 
   # A click on the first ring's centre enlarges the figure about that point: that ring stays.
   read -r w h x y <<<"$(inside "$(place "${SCALING_SURFACE[@]}")")"
-  read -r px py <<<"$(point_pixel "$figure" 1 "$w" "$h")"
+  read -r x1 y1 _ <<<"$figure"
+  read -r px py _ <<<"$("$oracle" ring "$x1" "$y1" "$w" "$h")"
   tap "$scaling" $((x + px)) $((y + py))
-  figure=$(scaled "$figure" "$px" "$py" "$w" "$h")
+  figure=$("$oracle" click "$figure" "$px" "$py" left "$w" "$h")
   tolerance=1
   wait_change "$scaling" "$shot-clicked.png" "$shot-plot.png" "${w}x${h}+${x}+${y}"
   judge "$at a click on the first ring's centre enlarges the figure by 1.2 about it" \

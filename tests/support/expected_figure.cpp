@@ -34,8 +34,8 @@ double ExpectedFactor(Qt::MouseButton button, double last) {
   }
 }
 
-QPointF ClickedPoint(QPoint at) {
-  const QPointF middle = ScalingPlane().Point(at);
+QPointF ClickedPoint(QPoint at, const PlaneMap& plane) {
+  const QPointF middle = plane.Point(at);
   return {double(float(middle.x())), double(float(middle.y()))};
 }
 
@@ -69,9 +69,9 @@ void ExpectedFigure::Load() {
   points_ = {QPointF(2, 5), QPointF(-2, 5), QPointF(-2, -5)};
 }
 
-void ExpectedFigure::Click(Qt::MouseButton button, QPoint at) {
+void ExpectedFigure::Click(Qt::MouseButton button, QPoint at, const PlaneMap& plane) {
   factor_ = ExpectedFactor(button, factor_);
-  const QPointF q = ClickedPoint(at);
+  const QPointF q = ClickedPoint(at, plane);
   for (QPointF& point : points_) {
     point = {(point.x() - q.x()) * factor_ + q.x(), (point.y() - q.y()) * factor_ + q.y()};
   }

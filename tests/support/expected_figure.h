@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "scaling_window/figure.h"
+#include "tests/support/plane.h"
 
 namespace oracle {
 
@@ -25,8 +26,9 @@ inline const QList<QPoint> kLoadedRings = {{121, 92}, {149, 92}, {121, 154}};
 double ExpectedFactor(Qt::MouseButton button, double last);
 
 // The plane point a click on inner-area pixel `at` of the scaling surface reports: the pixel's
-// middle, in single precision.
-QPointF ClickedPoint(QPoint at);
+// middle, in single precision. `plane` lays the plane over the inner area at the density of the
+// click's pixels.
+QPointF ClickedPoint(QPoint at, const PlaneMap& plane = ScalingPlane());
 
 // The inner-area pixel that holds the ring centre of plane point (x, y), drawn in single
 // precision; nothing when a coordinate is NaN or beyond single precision, or when the centre is
@@ -43,9 +45,9 @@ class ExpectedFigure {
 
   // The points of a freshly loaded window; the factor stays.
   void Load();
-  // A click on inner-area pixel `at`: the factor as ExpectedFactor says, then every coordinate c
-  // becomes (c - q) * factor + q about the clicked point q.
-  void Click(Qt::MouseButton button, QPoint at);
+  // A click on inner-area pixel `at` of `plane`: the factor as ExpectedFactor says, then every
+  // coordinate c becomes (c - q) * factor + q about the clicked point q.
+  void Click(Qt::MouseButton button, QPoint at, const PlaneMap& plane = ScalingPlane());
   // One animation step: the first point 0.2 to the right, onto y = 5 sin x.
   void Step();
   void SetPoint(int index, double x, double y) { points_[index] = {x, y}; }

@@ -1,13 +1,15 @@
 // What the end-to-end scripts know about the scaling surface, worked out here rather than in
-// the shell: the rings a screenshot shows, the figure after a click, whether the rings match a
-// figure, how far along its walk the first point is, and where a ring lands at any density.
+// the shell: the rings a screenshot shows at one or many device pixels per pixel, the figure
+// after a click, whether the rings match a figure, how far along its walk the first point is,
+// and where a ring lands at any density.
 //
 //   surface_oracle rings FILE LEFT TOP
 //       the rings in FILE, whose surface inner area starts at LEFT,TOP: "X,Y X,Y ...|STRAYS",
 //       the centres of whole rings in surface pixels and the number of painted pixels that
 //       belong to none
-//   surface_oracle click "X1 Y1 X2 Y2 X3 Y3" PX PY left|right
-//       the figure after a click with that button on surface pixel PX,PY
+//   surface_oracle click "X1 Y1 X2 Y2 X3 Y3" PX PY left|right [WIDTH HEIGHT]
+//       the figure after a click with that button on surface pixel PX,PY; with WIDTH HEIGHT, on
+//       device pixel PX,PY of an inner area of WIDTH x HEIGHT device pixels
 //   surface_oracle faults FOUND FIGURE TOLERANCE [SKIP]
 //       what is wrong when the rings FOUND (as `rings` prints them) should show the figure's
 //       three points, each within TOLERANCE pixels; nothing when all is right. With SKIP 1 the
@@ -16,6 +18,10 @@
 //       the number of steps (1 to 150) along y = 5 sin x, each 0.2 to the right, that take the
 //       figure's first point to a ring FOUND that is not one of the other two points; nothing
 //       when no ring is on that walk
+//   surface_oracle pieces FILE LEFT TOP WIDTH HEIGHT "X1 Y1 X2 Y2 X3 Y3" TOLERANCE
+//       what is wrong when the inner area of WIDTH x HEIGHT device pixels at LEFT,TOP in FILE
+//       should show one ring about each of the figure's points at that density, each within
+//       TOLERANCE device pixels, and nothing else; nothing when all is right
 //   surface_oracle ring X Y WIDTH HEIGHT
 //       "PX PY R": the pixel of plane point X,Y on an inner area of WIDTH x HEIGHT device pixels,
 //       and the ring's radius there in device pixels
@@ -32,6 +38,7 @@
 
 #include "tests/support/expected_figure.h"
 #include "tests/support/plane.h"
+#include "tests/support/ring_pieces.h"
 #include "tests/support/ring_reader.h"
 
 namespace {
@@ -102,15 +109,29 @@ bool Fits(QPoint at, QPointF point, int tolerance) {
   return fits(at.x(), place.x()) && fits(at.y(), place.y());
 }
 
+// The inner area of WIDTH x HEIGHT device pixels those two arguments name, if they are sizes.
+std::optional<oracle::PlaneMap> DensePlane(const QString& width, const QString& height) {
+  const int w = width.toInt();
+  const int h = height.toInt();
+  if (w <= 0 || h <= 0) return std::nullopt;
+  return oracle::ScalingPlane(QRect(0, 0, w, h));
+}
+
+std::optional<QImage> Picture(const QString& file) {
+  const QImage picture(file);
+  if (picture.isNull()) {
+    std::fprintf(stderr, "surface_oracle: cannot read %s\n", qPrintable(file));
+    return std::nullopt;
+  }
+  return picture;
+}
+
 int Rings(const QStringList& args) {
   if (args.size() != 3) return 2;
-  const QImage picture(args[0]);
-  if (picture.isNull()) {
-    std::fprintf(stderr, "surface_oracle: cannot read %s\n", qPrintable(args[0]));
-    return 2;
-  }
+  const std::optional<QImage> picture = Picture(args[0]);
+  if (!picture) return 2;
   const oracle::SurfaceReading reading =
-      oracle::ReadSurface(picture, QPoint(args[1].toInt(), args[2].toInt()));
+      oracle::ReadSurface(*picture, QPoint(args[1].toInt(), args[2].toInt()));
   QStringList centres;
   for (const QPoint centre : reading.rings) {
     centres << QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y());
@@ -120,15 +141,17 @@ int Rings(const QStringList& args) {
 }
 
 int Click(const QStringList& args) {
-  if (args.size() != 4) return 2;
+  if (args.size() != 4 && args.size() != 6) return 2;
   std::optional<Points> points = ParseFigure(args[0]);
   const Qt::MouseButton button = args[3] == QLatin1String("left")    ? Qt::LeftButton
                                  : args[3] == QLatin1String("right") ? Qt::RightButton
                                                                      : Qt::NoButton;
-  if (!points || button == Qt::NoButton) return 2;
+  const std::optional<oracle::PlaneMap> plane =
+      args.size() == 6 ? DensePlane(args[4], args[5]) : oracle::ScalingPlane();
+  if (!points || button == Qt::NoButton || !plane) return 2;
   oracle::ExpectedFigure figure;
   for (int i = 0; i < 3; ++i) figure.SetPoint(i, (*points)[i].x(), (*points)[i].y());
-  figure.Click(button, QPoint(args[1].toInt(), args[2].toInt()));
+  figure.Click(button, QPoint(args[1].toInt(), args[2].toInt()), *plane);
   for (int i = 0; i < 3; ++i) (*points)[i] = figure.Point(i);
   std::printf("%s\n", qPrintable(FigureText(*points)));
   return 0;
@@ -185,15 +208,29 @@ int Walk(const QStringList& args) {
   return 0;
 }
 
+int Pieces(const QStringList& args) {
+  if (args.size() != 7) return 2;
+  const std::optional<QImage> picture = Picture(args[0]);
+  const std::optional<oracle::PlaneMap> plane = DensePlane(args[3], args[4]);
+  const std::optional<Points> points = ParseFigure(args[5]);
+  if (!picture || !plane || !points) return 2;
+  const QRect inner(QPoint(args[1].toInt(), args[2].toInt()), plane->area.size());
+  QList<QPoint> centres;
+  for (const QPointF& point : *points) centres << plane->Pixel(point);
+  const QString faults =
+      oracle::ReadPieces(*picture, inner).FaultsAgainst(centres, args[6].toInt());
+  if (!faults.isEmpty()) std::printf("%s\n", qPrintable(faults));
+  return 0;
+}
+
 int Ring(const QStringList& args) {
   if (args.size() != 4) return 2;
   const auto x = Number(args[0]);
   const auto y = Number(args[1]);
-  const int width = args[2].toInt();
-  const int height = args[3].toInt();
-  if (!x || !y || width <= 0 || height <= 0) return 2;
-  const QPoint pixel = oracle::ScalingPlane(QRect(0, 0, width, height)).Pixel({*x, *y});
-  std::printf("%d %d %d\n", pixel.x(), pixel.y(), oracle::RingRadius(width));
+  const std::optional<oracle::PlaneMap> plane = DensePlane(args[2], args[3]);
+  if (!x || !y || !plane) return 2;
+  const QPoint pixel = plane->Pixel({*x, *y});
+  std::printf("%d %d %d\n", pixel.x(), pixel.y(), oracle::RingRadius(plane->area.width()));
   return 0;
 }
 
@@ -208,6 +245,7 @@ int main(int argc, char** argv) {
   if (command == QLatin1String("click")) status = Click(args);
   if (command == QLatin1String("faults")) status = Faults(args);
   if (command == QLatin1String("walk")) status = Walk(args);
+  if (command == QLatin1String("pieces")) status = Pieces(args);
   if (command == QLatin1String("ring")) status = Ring(args);
   if (status == 2) std::fprintf(stderr, "surface_oracle: see the head of surface_oracle.cpp\n");
   return status;
