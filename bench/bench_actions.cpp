@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // What each user action costs, the repaint it causes included, on the offscreen platform:
 //
 //   QT_QPA_PLATFORM=offscreen bench_actions -median 9

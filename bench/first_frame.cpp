@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a program puts on screen, read from the X server as damage to the root window, with the
 // memory and processor time it costs. Without a compositor every window draws into the one
 // screen pixmap, so the root window's damage reports each drawing operation of every client:

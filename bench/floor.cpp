@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floor: the least a plain Qt Widgets program of the colour window's shape costs. Stock
 // widgets in the same places (twips / 15), the default font and style, one hand-painted drawing
 // surface with a filled disc, and no logic. The benchmarks set the program's figures against it.

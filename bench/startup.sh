@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Start-up figures of the program against the floor: the time from exec to the first frame on
 # screen, and the peak resident memory by then. Both run alternately on one private X server
 # (started here, since it ends with the shell that started it), after one warm-up run each.

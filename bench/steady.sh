@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Steady-state figures of the program against the floor on a private X server: processor time
 # while idle (only the clock ticking) and while animating at the shortest period, with the
 # frames per second the animation really puts on screen, counted as drawing operations on the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Start-up figures on Wayland: the program and the floor, each natively and through XWayland, in
 # one private headless sway: the time from exec to the window's first frame (sway maps a window
 # when its first frame arrives, and reports it on its event stream) and the peak resident

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Every library the project builds against, looked up once here; the folders link the targets.
 # Qt: Svg only renders the window icon's pictures at build time (toolkit/), Test builds the tests
 # and the benchmark of user actions.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # zumel_embed_svg_renders(TARGET NAME SVG SIDE...): renders SVG square at build time at each SIDE
 # in pixels and embeds the pictures in TARGET as the resources :/NAME/SIDE.rgba, raw premultiplied
 # RGBA rows (cmake/render_svg.cpp). The program shows them without decoding anything, so that no

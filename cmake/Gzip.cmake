@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # zumel_gzip(TARGET FILE): a target, built by default, that compresses FILE into FILE.gz beside
 # it the way Debian installs manual pages and changelogs: maximum compression, and no name or
 # time stamp inside, so that the same input always gives the same bytes.

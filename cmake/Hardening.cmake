@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # zumel_harden(TARGET...): builds the targets with the hardening a Debian package is expected to
 # carry, the flags `DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags` gives on amd64:
 # strong stack protector, checked libc calls (_FORTIFY_SOURCE), full RELRO with immediate

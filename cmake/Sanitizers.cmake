@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # ZUMEL_SANITIZE: builds everything with AddressSanitizer (leak checking included) and
 # UndefinedBehaviorSanitizer; any finding stops the program with a report on stderr.
 option(ZUMEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

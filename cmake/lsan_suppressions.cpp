@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Linked into every program of the sanitizer build. LeakSanitizer reads these at exit: the
 // suppressions name allocations that belong to system libraries, not to this program, and a run
 // that only met those stays silent.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Renders an SVG picture square at the given sides, one file a side, OUT_DIR/SIDE.rgba: the
 // pixels row by row from the top, four bytes each, red, green, blue and alpha, the colours
 // premultiplied by alpha. Runs at build time, so that the program embeds pictures it shows

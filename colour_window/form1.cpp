@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "colour_window/form1.h"
 
 #include "colour_window/end_button_cycle.h"

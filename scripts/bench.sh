@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds, runs every benchmark and prints one markdown table of the
 # program's figures against the floor (a plain Qt program of the same shape) and the targets.
 # Takes a few minutes; the machine should be otherwise quiet for figures worth comparing.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, then configures and builds, reporting progress and, on failure, the
 # lines that matter. Quick when nothing changed. Any failed step can be mended and the same
 # command run again: a build folder whose configure failed, or made by another generator, with

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages that building, running, testing and benchmarking need, on anything
 # from a minimal Debian 12 base up. Idempotent: when every package is present it only asks dpkg.
 # A long install reports its progress; a failed one shows its errors and leaves its log in
@@ -17,6 +22,8 @@ packages=(
   qt6-qpa-plugins fonts-ipafont-gothic fonts-dejavu-core
   # Testing: a private X server with real input and screenshots, and the installed files' checks.
   xvfb xauth xdotool x11-utils imagemagick desktop-file-utils libxml2-utils procps
+  # Every file's licence and copyright, checked.
+  reuse
   # A session bus launcher, so that the tests see it if the program ever lets one start.
   dbus-x11
   # A screen reader's side: a session bus, the accessibility bus and a listener built on libatspi.

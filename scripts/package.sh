@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds, and makes the Debian package from the normal build; prints
 # the path of the .deb. Install it with: sudo apt-get install ./zumel_VERSION_ARCH.deb
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds the program if needed and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

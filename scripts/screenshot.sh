@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Takes the pictures of the two windows for the docs: runs the built program on a private X
 # server, drags the three level bars and the size bar to a mixed colour with its disc and saves
 # the colour window as docs/colour_window.png; then opens the scaling window with "Form2", plots

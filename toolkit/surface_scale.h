@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The one mapping between a drawing surface's user units and its pixels, with its inverse.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Sourced by the shell test suites: the bookkeeping of their checks.
 

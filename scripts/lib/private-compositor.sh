@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Sourced by the scripts that run the program in a private Wayland compositor (tests,
 # benchmarks): sway on its headless backend, with XWayland ready to start for the first X client,

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Sourced by the scripts that run the program on a private X server (tests, screenshots,
 # benchmarks): a clean session, and the server started and stopped.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Sourced by the set-up scripts. Reads "DONE TOTAL" lines and reports the share done on stderr
 # under a title: on a terminal as one line rewritten in place, elsewhere (a log, CI) as a line at

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Sourced by the scripts that drive the program's scroll bars from screenshots (end-to-end tests,
 # benchmarks). Needs ImageMagick's convert.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Listens on the accessibility bus as a screen reader does and writes down every change notice
 // it hears: a changed description, name or value of any object of any program.
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # End-to-end checks on a dense screen: the built program runs in a private X server with
 # QT_SCALE_FACTOR=SCALE, and screenshots of both windows are checked for exact colours and for
 # frames and outlines of whole device pixels, as thick on every side.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Sourced by the end-to-end scripts that look at a dense screen: where controls of the windows'
 # layout fall on the device's pixels, and whether frames are whole device pixels thick. Needs

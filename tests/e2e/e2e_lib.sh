@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Sourced by the end-to-end scripts, with the script's own arguments: bookkeeping of checks, a
 # private session of a window system with clean-up, runs of the program, its windows,

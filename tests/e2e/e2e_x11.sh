@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # work, helper and the checks' bookkeeping come from e2e_lib.sh
 # Sourced by e2e_lib.sh, after private-display.sh: the window system of the X11 runs. A private Xvfb without a window

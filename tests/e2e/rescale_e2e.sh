@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # End-to-end checks of a change of the screen's scale under open windows: the built program runs
 # natively in a private Wayland compositor with both windows open, a disc drawn on the colour
 # window and rings on the scaling window, and the output's scale is changed under them, from 1 to

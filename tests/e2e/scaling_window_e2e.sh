@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # End-to-end checks of the scaling window: the built program runs in a private X server or Wayland
 # compositor, the scaling window is opened from the colour window's "Form2" button with a real
 # click, driven with real clicks, and judged on screenshots of its drawing surface.

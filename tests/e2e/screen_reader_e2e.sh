@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # End-to-end check of what a screen reader hears: the built program runs in a private X server
 # inside a private desktop session with its accessibility bus, a real AT-SPI client listens there
 # as a screen reader does, and the program is driven with real pointer input. Each change must

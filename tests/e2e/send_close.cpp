@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Asks a window to close the way a window manager does when the user clicks the close box: a
 // WM_PROTOCOLS client message carrying WM_DELETE_WINDOW, sent to the client window itself.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Plugs a virtual pointer into the Wayland compositor named by WAYLAND_DISPLAY and moves it,
 // presses and releases its buttons and turns its wheel on command, one command a line on stdin:
 //

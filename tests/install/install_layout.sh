@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a fresh prefix and checks what landed: exactly the files listed in
 # installed_files.txt, the desktop entry and the icon valid and naming each other. Then runs the
 # installed program in a private X server: its window must match the entry, carry the icon, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the program tells the desktop about itself once the toolkit's application exists: the
 // names a task bar matches its windows to the desktop entry by, and a window icon that draws.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Makes the Debian package from the build and checks it the way the archive's tools would: its
 # control fields and dependencies, exactly the intended files, no lintian error or warning, a
 # hardened program, and a desktop entry, AppStream metadata, manual page and changelog that their

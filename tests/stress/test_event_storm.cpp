@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Thousands of random user actions across both windows, mixed with timer ticks, checking after
 // every one of them what a user could see: captions, swatch and button colours, the disc, the
 // rings on the scaling surface and the figure behind them.

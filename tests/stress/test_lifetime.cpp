@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The scaling window's lifetime under repetition: opened from the colour window's "Form2" button
 // and closed again a thousand times, with and without its animation running at the shortest
 // period. Every closing must take the window, its controls and its timer away for good.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The figure enlarged without end: thousands of left clicks carry the points past single
 // precision, where they can no longer be drawn, and on past double precision to infinity. The
 // window must keep drawing what can be drawn, paint nothing else, and keep answering.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The scaling window's figure as the tests expect it, worked out apart from the program: the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Reads the scaling surface's rings at any density as pieces of ink: on a screen of d device

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Pixels of the colour window's controls where a test reads a single colour: clear of frames,

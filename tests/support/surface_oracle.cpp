@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the end-to-end scripts know about the scaling surface, worked out here rather than in
 // the shell: the rings a screenshot shows at one or many device pixels per pixel, the figure
 // after a click, whether the rings match a figure, how far along its walk the first point is,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The tests' own arithmetic for the scaling surface and their ring reader, on pictures drawn here
 // by hand: every widget, stress and end-to-end check of the rings rests on them.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The clock's time format in every locale Qt knows: the locale's own long time with seconds,
 // without the time-zone field or anything it leaves behind.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/widget/colour_window_harness.h"
 
 #include <QTest>

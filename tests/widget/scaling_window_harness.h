@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The scaling window's widget tests: the window opened on a figure of the test's own and its

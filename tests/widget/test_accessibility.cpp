@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader finds in both windows, read through Qt's accessibility interfaces: every
 // control named and told apart, the bars' values, the swatches' colours and what the drawing
 // surfaces show, each kept current as the user works the windows; and which controls the keyboard

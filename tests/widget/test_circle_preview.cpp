@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The size bar's disc preview on the drawing surface.
 
 #include <QTest>

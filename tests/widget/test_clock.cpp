@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The clock: each tick shows the time of day in Label5 and steps the End button's colour.
 
 #include <QFontMetrics>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Mixing a colour with the three level bars: only dragging a thumb takes a level.
 
 #include <QApplication>

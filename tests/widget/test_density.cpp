@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Both windows at 1, 1.25, 1.5, 1.75, 2 and 3 device pixels per pixel. Each density is a screen of
 // the offscreen platform (densities.json); a test moves its window there as a user moves a window
 // to another monitor, so drawings made before the move must follow it. The layout keeps its

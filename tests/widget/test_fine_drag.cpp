@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fine thumb drags: once Shift is held during a drag, the thumb moves one small step per pixel,
 // so every value of every bar is one drag away, and the windows take it as they take any drag.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Focus shown on every tab stop of both windows from the moment they open, without changing any
 // colour they must show; buttons whose bevel lies on their rectangle and whose face keeps its back
 // colour in every state; Space, Enter and Return pressing a focused button.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sine walk: "Move" starts the timer and steps the first point at once, each tick steps it
 // again, "Pause" stops; the bar's thumb sets the period of the next "Move".
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the scaling window's controls sit and what they show when it opens.
 
 #include <QApplication>

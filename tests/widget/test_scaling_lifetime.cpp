@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The scaling window as the program opens it from the colour window's "Form2" button: one at a
 // time, fresh on every opening but for the factor, gone with its timer when closed.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Plotting the three points as rings, and scaling them about a clicked point.
 
 #include <QTest>
