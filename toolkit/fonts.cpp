@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "toolkit/fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace toolkit {
 
@@ -11,12 +14,11 @@ namespace {
 // system for a face that is missing makes it search every fallback, on every font made.
 const QString& InstalledGothicFamily() {
   static const QString family = [] {
-    // The plain list: hasFamily would also resolve each name as an alias, which costs more than
-    // the search it saves.
-    const QStringList installed = QFontDatabase::families();
+    // By any of the face's names: the font database lists each face under its name in the
+    // user's language ("IPA Pゴシック" in Japanese), and knows the others as aliases.
     for (const QString& name : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                                 QStringLiteral("IPAPGothic")}) {
-      if (installed.contains(name)) return name;
+      if (QFontDatabase::hasFamily(name)) return name;
     }
     return QString();
   }();

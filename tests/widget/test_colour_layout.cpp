@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the colour window's controls sit, what they show when it opens, and how focus moves.
 
 #include <QApplication>
-#include <QFontInfo>
+#include <QFontMetrics>
+#include <QRawFont>
 #include <QTest>
 #include <algorithm>
 #include <vector>
@@ -105,10 +110,16 @@ class ColourLayoutTest : public QObject {
     if (expected.face == Face::kDefault) {
       QCOMPARE(font, QApplication::font(control));
     } else if (expected.face == Face::kGothic) {
-      // The face drawn is one of the proportional Gothic ones; IPAPGothic where no other is.
+      // The face drawn is one of the proportional Gothic ones, IPAPGothic where no other is, in
+      // every locale: the raw font names the face itself, not the locale's name for it.
       const QStringList gothic = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                                   QStringLiteral("IPAPGothic")};
-      QVERIFY2(gothic.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
+      const QString face = QRawFont::fromFont(font).familyName();
+      QVERIFY2(gothic.contains(face), qPrintable(face));
+      // Proportional: the fixed-pitch Gothic faces give every Latin letter the same advance.
+      const QFontMetrics metrics(font);
+      QVERIFY(metrics.horizontalAdvance(QLatin1Char('i')) <
+              metrics.horizontalAdvance(QLatin1Char('W')));
       QCOMPARE(font.pointSizeF(), expected.points);
       QCOMPARE(font.bold(), expected.bold);
       QCOMPARE(font.italic(), expected.italic);
