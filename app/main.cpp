@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
 #include <cstdio>
 
 #include "colour_window/form1.h"
@@ -5,9 +9,11 @@
 #include "toolkit/application.h"
 #include "toolkit/desktop_session.h"
 #include "toolkit/display_probe.h"
+#include "toolkit/ending_signals.h"
 
-// The program takes no arguments: none are read, and none reach the toolkit.
-int main() {
+namespace {
+
+int RunProgram(toolkit::EndingSignals& ending_signals) {
   const toolkit::DesktopSession session;
   toolkit::DisplayProbe display;
   if (!display.Reached()) {
@@ -18,7 +24,19 @@ int main() {
   Figure scaling_figure;
   toolkit::Application application;
   display.Release();
+  ending_signals.EndProgramOnArrival();
   QPointer<Form1> colour_window;
   toolkit::Show(colour_window, scaling_figure);  // creates, loads and shows it
   return application.Run();
+}
+
+}  // namespace
+
+// The program takes no arguments: none are read, and none reach the toolkit.
+int main() {
+  toolkit::EndingSignals ending_signals;
+  const int status = RunProgram(ending_signals);
+  // After the session's own clean-up, so that a signal leaves nothing behind.
+  ending_signals.PassOn();
+  return status;
 }

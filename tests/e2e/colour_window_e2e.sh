@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Zumel developers
+#
+# SPDX-License-Identifier: MIT
+
 # End-to-end checks of the colour window: the built program runs in a private X server or Wayland
 # compositor, is driven with real pointer and key input, and is judged on screenshots of its
-# window. On Wayland the start-up in each kind of session is checked too.
+# window. On Wayland the start-up in each kind of session is checked too; on X11 the end by each
+# signal a session or terminal sends.
 #
 #   colour_window_e2e.sh PATH/TO/zumel PATH/TO/send_close
 #   colour_window_e2e.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
@@ -601,6 +607,60 @@ if [ "$window_system" = x11 ]; then
     leftover=$(bus_processes)
     judge "no desktop session: no bus process started for the display" \
       "${leftover:+$(ps -o pid=,args= -p "${leftover//$'\n'/,}")}"
+  fi
+fi
+
+
+# ---------------------------------------------------------------------------------------------
+# Ended by a signal, with no runtime folder of its own: at logout (TERM), by Ctrl+C (INT), by its
+# terminal closing (HUP). The program ends as when its last window closes, leaves nothing in the
+# temporary folder, and then ends by the same signal, so that whoever started it sees it.
+
+# signal_run SIGNAL NAME [ENV_OPTION...]: a run with no desktop session, as NAME, sent SIGNAL once
+# its window is up; sets fault to what went wrong, or to nothing. Its status is NAME.status. Every
+# signal starts at its default action, as in a terminal: a shell starts its background jobs with
+# SIGINT ignored.
+signal_run() {
+  local signal=$1 name=$2
+  shift 2
+  program_env=(--default-signal=TERM,INT,HUP "$@" -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS
+    TMPDIR="$work/tmp")
+  start "$name"
+  program_env=()
+  if fault=$(find_windows "$name" 1); then
+    fault=""
+    kill -s "$signal" "$(<"$work/$name.pid")"
+  fi
+}
+
+if [ "$window_system" = x11 ]; then
+  for signal in TERM INT HUP; do
+    signal_run "$signal" "sig$signal"
+    if [ -n "$fault" ]; then
+      fail "SIG$signal: the window opens" "$fault"
+      continue
+    fi
+    status=$(wait_exit "sig$signal")
+    expected=$((128 + $(kill -l "$signal")))
+    judge "SIG$signal: the program ends by the signal it was sent (status $expected)" \
+      "$([ "$status" = "$expected" ] || echo "status $status")"
+    expect_quiet "SIG$signal: nothing on stderr" "sig$signal"
+    left=$(ls -A "$work/tmp")
+    judge "SIG$signal: nothing left in the temporary folder" "${left:+left: $left}"
+  done
+
+  # Started with SIGHUP ignored, as nohup starts a program, a HUP passes it by; the TERM after it
+  # ends it.
+  signal_run HUP nohup --ignore-signal=HUP
+  if [ -n "$fault" ]; then
+    fail "SIGHUP ignored: the window opens" "$fault"
+  else
+    kill -s TERM "$(<"$work/nohup.pid")"
+    status=$(wait_exit nohup)
+    judge "SIGHUP ignored: the HUP passes, the TERM after it ends the program" \
+      "$([ "$status" = 143 ] || echo "status $status")"
+    left=$(ls -A "$work/tmp")
+    judge "SIGHUP ignored: nothing left in the temporary folder" "${left:+left: $left}"
   fi
 fi
 
