@@ -53,9 +53,11 @@ judge "the control fields name the package, version, section, homepage and maint
 
 # Depends: the libraries dpkg-shlibdeps found, and what the program loads without linking it.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+# The Qt library by the name this release gives it (Debian 13's carry a t64 suffix).
+qt_widgets=$(dpkg-query -S '*/libQt6Widgets.so.6' 2>/dev/null | sed -n '1s/:.*//p')
 faults=""
-for package in libc6 libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic \
-  fonts-dejavu-core; do
+for package in libc6 "${qt_widgets:-libqt6widgets6}" qt6-qpa-plugins qt6-wayland \
+  fonts-ipafont-gothic fonts-dejavu-core; do
   grep -qx "$package" <<<"$depends" || faults+="$package; "
 done
 judge "Depends has the linked libraries, both platform plugins and the fonts" \
@@ -168,5 +170,31 @@ judge "every file the manual page names is packaged" \
 changelog=$(zcat "$root/usr/share/doc/zumel/changelog.gz" | dpkg-parsechangelog -l- -S Version 2>&1)
 judge "the changelog's newest entry is the package's version" \
   "$([ "$changelog" = "$version" ] || echo "got \"$changelog\"")"
+
+# ---------------------------------------------------------------------------------------------
+# The licence, and no address but the ones the build was given.
+
+copyright=$root/usr/share/doc/zumel/copyright
+faults=""
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  faults+="not in the machine-readable format; "
+grep -qx 'License: MIT' "$copyright" || faults+="no MIT licence; "
+grep -qx 'Copyright: 2026 Zumel developers' "$copyright" || faults+="no copyright holder; "
+license=$(xmllint --xpath 'string(/component/project_license)' "$metainfo")
+[ "$license" = MIT ] || faults+="the metadata's project_license is \"$license\"; "
+judge "MIT, in the copyright file and the metadata" "$faults"
+
+# Every web or mail address in the control fields, the copyright file, the changelog and the
+# metadata is the homepage or the maintainer's address.
+mail=${maintainer#*<}
+mail=${mail%>}
+addresses=$({
+  dpkg-deb -f "$deb"
+  cat "$copyright" "$metainfo"
+  zcat "$root/usr/share/doc/zumel/changelog.gz"
+} | grep -oE 'https?://[^ <>"]+|[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+' | sort -u)
+judge "no address but the homepage and the maintainer's" \
+  "$(grep -vxF -e "$mail" <<<"$addresses" | grep -v -e "^$homepage" \
+    -e '^https://www.debian.org/doc/packaging-manuals/copyright-format/' | tr '\n' ' ')"
 
 finish
