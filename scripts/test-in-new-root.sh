@@ -68,8 +68,15 @@ fi
 
 root=$(mktemp -d "$cache/root-$release.XXXXXX")
 mounts=()
+# On every way out: whatever still runs in the root is ended, then it is unmounted and removed.
+# shellcheck disable=SC2317 # called by the trap
 remove_root() {
-  local i
+  local link pid i
+  for link in /proc/[0-9]*/root; do
+    [ "$(readlink "$link" 2>/dev/null)" = "$root" ] || continue
+    pid=${link#/proc/}
+    kill -KILL "${pid%/root}" 2>/dev/null || true
+  done
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null || true; done
   rm -rf --one-file-system "$root"
 }
@@ -88,9 +95,11 @@ git clone -q "$project" "$root/root/project"
 echo "test-in-new-root.sh: in a new $release root: the README's test command, normal build" >&2
 start=$(date +%s)
 status=0
-# A login's clean environment; CI=true passes through, as the test command reads it.
+# A login's clean environment; CI=true passes through, as the test command reads it. Run in the
+# background, so that a signal reaches the clean-up at once.
 chroot "$root" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM=dumb \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI:+CI=$CI} \
-  bash -c 'cd /root/project && scripts/test.sh --normal-only' 2>&1 | tee -a "$log" || status=$?
+  bash -c 'cd /root/project && scripts/test.sh --normal-only' > >(tee -a "$log") 2>&1 &
+wait $! || status=$?
 echo "test-in-new-root.sh: $release: exit $status after $(($(date +%s) - start)) s" >&2
 exit "$status"

@@ -623,7 +623,7 @@ fi
 signal_run() {
   local signal=$1 name=$2
   shift 2
-  program_env=(--default-signal=TERM,INT,HUP "$@" -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS
+  program_env=("--default-signal=TERM,INT,HUP" "$@" -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS
     TMPDIR="$work/tmp")
   start "$name"
   program_env=()
