@@ -646,6 +646,7 @@ fi
 signal_run() {
   local signal=$1 name=$2
   shift 2
+  # shellcheck disable=SC2054 # one element: env's list of signals is separated by commas
   program_env=(--default-signal=TERM,INT,HUP "$@" -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS
     TMPDIR="$work/tmp")
   start "$name"
