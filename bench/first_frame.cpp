@@ -292,9 +292,9 @@ int Count(double seconds, const std::optional<Rect>& rect, std::vector<Watched> 
     }
   };
   const auto never = [] { return 1e300; };
+  const auto ignore = [](double, const XRectangle&, bool) {};
   // Damage already queued belongs to before the interval.
-  damage.Pump(
-      NowMs(), [](double, const XRectangle&, bool) {}, never);
+  damage.Pump(NowMs(), ignore, never);
 
   for (Watched& w : watched) {
     const std::optional<CpuSample> sample = ReadCpu(w.pid);

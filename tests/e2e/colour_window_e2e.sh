@@ -610,6 +610,29 @@ if [ "$window_system" = x11 ]; then
   fi
 fi
 
+# ---------------------------------------------------------------------------------------------
+# On X11, runs in the C locale: with no locale variable at all, as a fresh root or container
+# starts programs, and with C or POSIX named. Qt would switch the character set to UTF-8 and say
+# so on stderr; the program makes that switch itself, quietly.
+
+if [ "$window_system" = x11 ]; then
+  unset_locale=()
+  for variable in $(compgen -e | grep -E '^(LANG|LANGUAGE|LC_[A-Z_]+)$'); do
+    unset_locale+=(-u "$variable")
+  done
+  for setting in "" LC_ALL=C LANG=POSIX; do
+    what=${setting:-no locale set}
+    name=locale-${setting:-none}
+    program_env=("${unset_locale[@]}" ${setting:+"$setting"})
+    open_window "$what: " "$name"
+    program_env=()
+    if [ -n "$opened" ]; then
+      close_window "$opened"
+      expect_exit "$what: closing the window ends the program with status 0" "$name"
+      expect_quiet "$what: nothing on stderr" "$name"
+    fi
+  done
+fi
 
 # ---------------------------------------------------------------------------------------------
 # Ended by a signal, with no runtime folder of its own: at logout (TERM), by Ctrl+C (INT), by its

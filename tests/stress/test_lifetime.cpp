@@ -174,14 +174,10 @@ class LifetimeTest : public QObject {
   }
 
  private:
-  void PressForm2() const {
-    QTest::mouseClick(colour_.Control("Command4"), Qt::LeftButton);
-  }
-
   // Presses "Form2" when no scaling window is open: the one new window, or null.
   Form2* OpenFromButton() const {
     if (!ScalingWindows().isEmpty()) return nullptr;
-    PressForm2();
+    QTest::mouseClick(colour_.Control("Command4"), Qt::LeftButton);
     const QList<Form2*> windows = ScalingWindows();
     return windows.size() == 1 && windows.first()->isVisible() ? windows.first() : nullptr;
   }

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // The clock's time format in every locale Qt knows: the locale's own long time with seconds,
-// without the time-zone field or anything it leaves behind.
+// without the time-zone field or anything it leaves behind. Expected texts come from each
+// locale's own data, which changes between releases of Qt (spaces, case, zone names).
 
 #include <algorithm>
 
@@ -30,14 +31,25 @@ QStringList QuotedTexts(const QString& format) {
   return texts;
 }
 
+// How the locale writes kAfternoon's time zone in its long time format, or nothing when that
+// format has no zone field (a run of "t" outside quotes).
+QString ZoneText(const QLocale& locale) {
+  static const QRegularExpression kQuotedOrZone(QStringLiteral("'[^']*'|t+"));
+  for (const QRegularExpressionMatch& m :
+       kQuotedOrZone.globalMatch(locale.timeFormat(QLocale::LongFormat))) {
+    if (m.captured().startsWith(u't')) return locale.toString(kAfternoon, m.captured());
+  }
+  return {};
+}
+
 }  // namespace
 
 class TimeFormatTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Invariants over every locale: the time is there, and no zone field, empty brackets,
-  // dangling separators or unformatted pattern letters are.
+  // Invariants over every locale: the whole time and the format's literal words are there, and
+  // no zone, empty brackets, dangling separators or unformatted pattern letters are.
   void everyLocaleReadsCleanly() {
     const QList<QLocale> locales =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
@@ -53,6 +65,13 @@ class TimeFormatTest : public QObject {
       const QByteArray context = where.toUtf8();
       QVERIFY2(text.contains(locale.toString(47)) && text.contains(locale.toString(23)),
                context.constData());
+      // The hour: 13, or 1 with the afternoon's day period.
+      QVERIFY2(text.contains(locale.toString(13)) ||
+                   (text.contains(locale.toString(1)) &&
+                    text.contains(locale.pmText(), Qt::CaseInsensitive)),
+               context.constData());
+      const QString zone = ZoneText(locale);
+      QVERIFY2(zone.isEmpty() || !text.contains(zone), context.constData());
       QVERIFY2(!kEmptyBrackets.match(text).hasMatch(), context.constData());
       QVERIFY2(!text.isEmpty() && !text.front().isSpace() && !text.back().isSpace() &&
                    !text.startsWith(u',') && !text.endsWith(u','),
@@ -63,45 +82,62 @@ class TimeFormatTest : public QObject {
       QString rest = text;
       rest.remove(locale.pmText(), Qt::CaseInsensitive);
       for (const QString& literal : QuotedTexts(locale.timeFormat(QLocale::LongFormat))) {
+        QVERIFY2(rest.contains(literal), context.constData());
         rest.remove(literal);
       }
       QVERIFY2(!kAsciiLetter.match(rest).hasMatch(), context.constData());
     }
   }
 
-  // Texts worked out by hand from each locale's long time format.
+  // Each row's case, as the part of the locale's long time format that must go, with "t" for the
+  // zone field however long the locale writes it. The expected text is the rest of that format,
+  // as the locale reads it: its own spaces, day period texts and zone names, whichever release
+  // of Qt's locale data they come from.
   void knownLocales_data() {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("zone_part");
     QTest::newRow("English, zone last") << "en_US"
-                                        << "1:47:23 PM";
+                                        << " t";
     QTest::newRow("Catalan, zone in brackets") << "ca_ES"
-                                               << "13:47:23";
+                                               << " (t)";
     QTest::newRow("Low German, literal word and brackets") << "nds_DE"
-                                                           << "Klock 13.47:23";
+                                                           << " (t)";
     QTest::newRow("Belarusian, comma before the zone") << "be_BY"
-                                                       << "13:47:23";
+                                                       << ", t";
     QTest::newRow("Albanian, comma after the day period") << "sq_AL"
-                                                          << "1:47:23 E PASDITES";
+                                                          << ", t";
     QTest::newRow("Bulgarian, abbreviation kept") << "bg_BG"
-                                                  << "13:47:23 \u0447.";
+                                                  << " t";
     QTest::newRow("Simplified Chinese, zone first") << "zh_CN"
-                                                    << "13:47:23";
-    QTest::newRow("Traditional Chinese, day period B") << "zh_TW"
-                                                       << "\u4e0b\u53481:47:23";
+                                                    << "t ";
+    QTest::newRow("Traditional Chinese, B or AP day period, square brackets") << "zh_TW"
+                                                                              << " [t]";
     QTest::newRow("Japanese, units between fields") << "ja_JP"
-                                                    << "13\u664247\u520623\u79d2";
+                                                    << " t";
     QTest::newRow("Korean, day period first") << "ko_KR"
-                                              << "\uc624\ud6c4 1\uc2dc 47\ubd84 23\ucd08";
+                                              << " t";
     QTest::newRow("Canadian French, quoted units") << "fr_CA"
-                                                   << "13 h 47 min 23 s";
+                                                   << " t";
   }
 
   void knownLocales() {
     QFETCH(QString, locale);
-    QFETCH(QString, text);
+    QFETCH(QString, zone_part);
     const QLocale chosen(locale);
-    QCOMPARE(chosen.toString(kAfternoon, TimeWithSecondsFormat(chosen)), text);
+    QString format = chosen.timeFormat(QLocale::LongFormat);
+    const QRegularExpression part(
+        QRegularExpression::escape(zone_part).replace(u't', QStringLiteral("t+")));
+    // The row still shows its case in this release's data.
+    const QRegularExpressionMatch found = part.match(format);
+    QVERIFY2(found.hasMatch() && !part.match(format, found.capturedEnd()).hasMatch(),
+             qPrintable(QStringLiteral("\"%1\" is not once in \"%2\"").arg(zone_part, format)));
+    format.remove(found.capturedStart(), found.capturedLength());
+    // Older data gives Traditional Chinese the day period "B", which Qt cannot format; the
+    // nearest it can is its AM/PM field.
+    static const QRegularExpression kFlexibleDayPeriod(QStringLiteral("B+"));
+    format.replace(kFlexibleDayPeriod, QStringLiteral("Ap"));
+    QCOMPARE(chosen.toString(kAfternoon, TimeWithSecondsFormat(chosen)),
+             chosen.toString(kAfternoon, format));
   }
 };
 

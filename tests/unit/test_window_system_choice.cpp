@@ -175,8 +175,8 @@ void TestWindowSystemChoice::choice() {
 }
 
 void TestWindowSystemChoice::unset_variables() {
-  const auto choice = ChooseWindowSystem(
-      {}, [](WindowSystem) { return Reach::kNoServer; }, "zumel");
+  const auto no_server = [](WindowSystem) { return Reach::kNoServer; };
+  const auto choice = ChooseWindowSystem({}, no_server, "zumel");
   const QString failure = QString::fromStdString(choice.failure);
   QVERIFY2(failure.contains(u"no Wayland compositor at wayland-0 (WAYLAND_DISPLAY is not set) and "
                             u"no X server (DISPLAY is not set)"),

@@ -173,12 +173,8 @@ class CirclePreviewTest : public QObject {
     QVERIFY(DragThumbTo(window_.Bar("HScroll1"), 0) == 0);
     // The drags took: the swatch shows the new mix, while the surface keeps the old disc.
     QWidget* swatch = window_.Control("Shape1");
-    QCOMPARE(harness::Await(
-                 [&] {
-                   return harness::OnScreenPixel(swatch, {24, 24});
-                 },
-                 Rgb(0, green, 0)),
-             Rgb(0, green, 0));
+    const auto swatch_pixel = [&] { return harness::OnScreenPixel(swatch, {24, 24}); };
+    QCOMPARE(harness::Await(swatch_pixel, Rgb(0, green, 0)), Rgb(0, green, 0));
     QCOMPARE(Shot(picture_), before);
     QCOMPARE(OnScreen(picture_), before);
   }

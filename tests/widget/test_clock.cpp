@@ -11,6 +11,7 @@
 #include "tests/support/samples.h"
 #include "tests/widget/colour_window_harness.h"
 #include "toolkit/clock.h"
+#include "toolkit/time_format.h"
 
 using harness::HasPixel;
 using harness::OnScreenPixel;
@@ -138,32 +139,37 @@ class ClockTest : public QObject {
     }
   }
 
-  // The system clock's text has one ordinary space, between the locale's short date and its
-  // time; spaces inside either are no-break spaces, so a label keeps each whole.
+  // The system clock's text is the locale's short date, one ordinary space, and the clock's time
+  // (the locale's long time without its zone), each with its own ordinary spaces made no-break
+  // spaces, so that a label keeps each whole. Anything else, such as the narrow no-break space
+  // newer locale data puts before "PM", stays as the locale has it.
   void systemClockKeepsDateAndTimeWhole_data() {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("inner_spaces");  // whether the locale's forms have spaces of their own
-    QTest::newRow("English, United States") << "en_US" << true;
-    QTest::newRow("Hungarian") << "hu_HU" << true;
-    QTest::newRow("Korean") << "ko_KR" << true;
-    QTest::newRow("Japanese") << "ja_JP" << false;
-    QTest::newRow("German") << "de_DE" << false;
+    QTest::newRow("English, United States: a space or narrow no-break space before PM") << "en_US";
+    QTest::newRow("Hungarian: spaces in the date") << "hu_HU";
+    QTest::newRow("Korean: spaces in the date and the time") << "ko_KR";
+    QTest::newRow("Japanese: no spaces") << "ja_JP";
+    QTest::newRow("German: no spaces") << "de_DE";
   }
 
   void systemClockKeepsDateAndTimeWhole() {
     QFETCH(QString, locale);
-    QFETCH(bool, inner_spaces);
     const QLocale forms(locale);
-    const QString date_before = forms.toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QDateTime before = QDateTime::currentDateTime();
     const QString text = toolkit::SystemClock(forms)->NowText();
-    const QString date_after = forms.toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QDateTime after = QDateTime::currentDateTime();
 
-    const QStringList parts = text.split(u' ');
-    QCOMPARE(parts.size(), 2);
-    const QString date = QString(parts[0]).replace(kNoBreak, u' ');
-    QVERIFY2(date == date_before || date == date_after, qPrintable(text));
-    const QString time = QString(parts[1]).replace(kNoBreak, u' ');
-    QCOMPARE(date.contains(u' ') || time.contains(u' '), inner_spaces);
+    QCOMPARE(text.count(u' '), 1);
+    // The clock read one of the whole seconds from `before` to `after`.
+    const QString time_format = toolkit::TimeWithSecondsFormat(forms);
+    const auto unbroken = [](QString part) { return part.replace(u' ', kNoBreak); };
+    QStringList expected;
+    for (QDateTime at = before.addMSecs(-before.time().msec()); at <= after; at = at.addSecs(1)) {
+      expected << unbroken(forms.toString(at.date(), QLocale::ShortFormat)) + u' ' +
+                      unbroken(forms.toString(at.time(), time_format));
+    }
+    QVERIFY2(expected.contains(text),
+             qPrintable(QStringLiteral("\"%1\", expected \"%2\"").arg(text, expected.join(u'|'))));
   }
 
   // Every tick reads the clock afresh.

@@ -199,11 +199,10 @@ class ColourMixerTest : public QObject {
   Swatches SwatchesOnScreen(const Swatches& awaited) const {
     QWidget* round = window_.Control("Shape1");
     QWidget* square = window_.Control("Shape2");
-    return harness::Await(
-        [&] {
-          return Swatches{OnScreenPixel(round, {24, 24}), OnScreenPixel(square, {28, 28})};
-        },
-        awaited);
+    const auto both_pixels = [&] {
+      return Swatches{OnScreenPixel(round, {24, 24}), OnScreenPixel(square, {28, 28})};
+    };
+    return harness::Await(both_pixels, awaited);
   }
 
   harness::ColourWindow window_;

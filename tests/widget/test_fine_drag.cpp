@@ -132,12 +132,11 @@ class FineDragTest : public QObject {
     DragThumbAlong(red, {{12, kNoKeys}, {7, kShift}, {5, kNoKeys}});
     QCOMPARE(red->value(), plain + 12);
     QCOMPARE(colour_.Control("Label1")->property("text").toString(), QString::number(plain + 12));
-    QCOMPARE(harness::Await(
-                 [&] {
-                   return harness::OnScreenPixel(colour_.Control("Shape1"), {24, 24});
-                 },
-                 harness::Rgb(plain + 12, 0, 0)),
-             harness::Rgb(plain + 12, 0, 0));
+    const auto swatch_pixel = [&] {
+      return harness::OnScreenPixel(colour_.Control("Shape1"), {24, 24});
+    };
+    const QColor mixed = harness::Rgb(plain + 12, 0, 0);
+    QCOMPARE(harness::Await(swatch_pixel, mixed), mixed);
 
     red->setValue(0);
     DragThumbAlong(red, {{12, kNoKeys}});

@@ -35,8 +35,9 @@ Click Middle(int x, int y) {
 }
 
 void SetPoint(Figure& figure, int index, double x, double y) {
-  static constexpr LooseValue Figure::*kXs[] = {&Figure::Pt1X, &Figure::Pt2X, &Figure::Pt3X};
-  static constexpr LooseValue Figure::*kYs[] = {&Figure::Pt1Y, &Figure::Pt2Y, &Figure::Pt3Y};
+  using Coordinate = LooseValue Figure::*;
+  static constexpr Coordinate kXs[] = {&Figure::Pt1X, &Figure::Pt2X, &Figure::Pt3X};
+  static constexpr Coordinate kYs[] = {&Figure::Pt1Y, &Figure::Pt2Y, &Figure::Pt3Y};
   figure.*kXs[index] = LooseValue(x);
   figure.*kYs[index] = LooseValue(y);
 }
