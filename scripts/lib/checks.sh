@@ -25,6 +25,14 @@ finish() {
   [ $failed -eq 0 ]
   exit
 }
+# skip WHY: the suite has nothing to check here: says why on a SKIP line and ends the script with
+# status 77, which ctest reads as skipped. Any failure before it still fails the script.
+skip() {
+  [ $failed -eq 0 ] || finish
+  echo "SKIP: $1"
+  echo "$passed passed, $failed failed, skipped"
+  exit 77
+}
 # require_tools TOOL...: fails and ends the script unless every tool is installed.
 require_tools() {
   local tool

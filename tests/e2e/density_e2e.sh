@@ -39,7 +39,7 @@ drag "$colour" "$(dev 64)" "$(dev 396)" "$(dev 64)" "$(dev 406)"
 unsteady_rects=("$(dev 360),$(dev 384) $(($(dev 569) - 1)),$(($(dev 441) - 1))"
   "$(dev 472),$(dev 472) $(($(dev 553) - 1)),$(($(dev 505) - 1))")
 if shoot "$colour" "$work/colour.png"; then
-  surface=$(place 16 8 313 297)
+  surface=$(place "${COLOUR_SURFACE[@]}")
   judge "the colour surface has a grey frame of $line device pixels on every side" \
     "$(frame_faults "$work/colour.png" "$surface" "#808080")"
   read -r w h x y <<<"$surface"
@@ -47,20 +47,16 @@ if shoot "$colour" "$work/colour.png"; then
   judge "the disc, its outline and its background in three exact colours" \
     "$(got=$(colours "$work/colour.png" "$inner"); [ "$(wc -w <<<"$got")" = 3 ] &&
       grep -q "#000000" <<<"$got" || echo "$got")"
-  square=$(place 464 208 57 57)
+  square=$(place "${SQUARE_SWATCH[@]}")
   judge "the square swatch has a black outline of $line device pixels on every side" \
     "$(frame_faults "$work/colour.png" "$square" "#000000")"
   judge "the square swatch shows two exact colours" \
-    "$(got=$(colours "$work/colour.png" "$(geometry "$square")"); [ "$(wc -w <<<"$got")" = 2 ] || echo "$got")"
-  round=$(geometry "$(place 464 112 49 49)")
-  convert "$work/colour.png" -crop "$round" +repage "$work/round.png"
-  convert "$work/round.png" -flop "$work/round-flop.png"
-  convert "$work/round.png" -flip "$work/round-flip.png"
+    "$(count_faults "$work/colour.png" "$(geometry "$square")" 2)"
+  round=$(geometry "$(place "${ROUND_SWATCH[@]}")")
   judge "the round swatch is drawn at device resolution, symmetric both ways" \
-    "$(same "$work/round.png" "$work/round-flop.png" && same "$work/round.png" "$work/round-flip.png" ||
-      echo "see round.png")"
+    "$(mirror_faults "$work/colour.png" "$round")"
   judge "the round swatch shows only black, its colour and the window's" \
-    "$(got=$(colours "$work/colour.png" "$round"); [ "$(wc -w <<<"$got")" = 3 ] || echo "$got")"
+    "$(count_faults "$work/colour.png" "$round" 3)"
 else
   fail "the colour window settles for a screenshot"
 fi
@@ -72,7 +68,7 @@ if found=$(find_windows main 2); then
   scaling=$(grep -vx "$colour" <<<"$found")
   click "$scaling" "$(dev 76)" "$(dev 304)"
   if shoot "$scaling" "$work/scaling.png"; then
-    surface=$(place 16 32 273 249)
+    surface=$(place "${SCALING_SURFACE[@]}")
     judge "the scaling surface has a grey frame of $line device pixels on every side" \
       "$(frame_faults "$work/scaling.png" "$surface" "#808080")"
     read -r w h x y <<<"$surface"

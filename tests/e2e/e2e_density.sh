@@ -5,7 +5,14 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end scripts that look at a dense screen: where controls of the windows'
 # layout fall on the device's pixels, and whether frames are whole device pixels thick. Needs
-# e2e_lib.sh's colours; call density first.
+# e2e_lib.sh's colours and same; call density first.
+
+# Where the controls these checks look at lie, in pixels of their window's inner area, as
+# "LEFT TOP WIDTH HEIGHT": the drawing surfaces with their frames, and the colour window's swatches.
+# shellcheck disable=SC2034 # read by the sourcing scripts
+readonly -a COLOUR_SURFACE=(16 8 313 297) SCALING_SURFACE=(16 32 273 249)
+# shellcheck disable=SC2034
+readonly -a SQUARE_SWATCH=(464 208 57 57) ROUND_SWATCH=(464 112 49 49)
 
 # density SCALE: from now on the helpers below work at SCALE device pixels per pixel; sets line
 # to the device pixels across a one-pixel line, a whole number, as the program draws it.
@@ -53,4 +60,24 @@ geometry() {
   local w h x y
   read -r w h x y <<<"$1"
   echo "${w}x${h}+${x}+${y}"
+}
+
+# count_faults FILE GEOMETRY COUNT: what is wrong when the region (WxH+X+Y) should show exactly
+# COUNT colours: a blend at an edge shows as one more.
+count_faults() {
+  local got
+  got=$(colours "$1" "$2")
+  [ "$(wc -w <<<"$got")" = "$3" ] || echo " colours: $got;"
+}
+
+# mirror_faults FILE GEOMETRY: what is wrong when the region (WxH+X+Y) should be the same mirrored
+# left to right and top to bottom, as a round swatch drawn at device resolution is.
+# shellcheck disable=SC2154 # work comes from e2e_lib.sh
+mirror_faults() {
+  local crop="$work/mirror.png"
+  convert "$1" -crop "$2" +repage "$crop"
+  convert "$crop" -flop "$work/mirror-flop.png"
+  convert "$crop" -flip "$work/mirror-flip.png"
+  same "$crop" "$work/mirror-flop.png" || echo -n " not the same mirrored left to right;"
+  same "$crop" "$work/mirror-flip.png" || echo -n " not the same mirrored top to bottom;"
 }

@@ -146,10 +146,18 @@ expect_exit() {
   fi
 }
 
-# expect_quiet WHAT NAME: the run wrote nothing on stderr.
+# expect_quiet WHAT NAME [LEFT_OUT]: the run wrote nothing on stderr, but for lines that match the
+# extended regular expression LEFT_OUT when one is given.
 expect_quiet() {
-  if [ -s "$work/$2.err" ]; then
-    fail "$1" "stderr: $(head -c 300 "$work/$2.err")"
+  local err="$work/$2.err" kept="$work/$2.kept"
+  : >"$kept"
+  if [ -n "${3:-}" ]; then
+    grep -Ev -- "$3" "$err" >"$kept" 2>/dev/null
+  elif [ -f "$err" ]; then
+    cp "$err" "$kept"
+  fi
+  if [ -s "$kept" ]; then
+    fail "$1" "stderr: $(head -c 300 "$kept")"
   else
     pass "$1"
   fi

@@ -5,17 +5,20 @@
 # SPDX-License-Identifier: MIT
 
 # End-to-end checks of a change of the screen's scale under open windows: the built program runs
-# natively in a private Wayland compositor with both windows open, a disc drawn on the colour
-# window and rings on the scaling window, and the output's scale is changed under them, from 1 to
-# 2, back to 1 and to 3. At each scale, screenshots at device resolution are checked: what was
-# drawn shows again at the new density in exact colours with outlines one device pixel wide,
-# rings where the plane says; Plot draws the figure anew; a click on a ring's centre scales the
-# figure about that very point; both windows keep their size.
+# natively in a private Wayland compositor, its output at the first of SCALES, with both windows
+# open, a disc drawn on the colour window and rings on the scaling window, and the output's scale
+# is changed under them to each of SCALES in turn. At each scale, screenshots at device resolution
+# are checked: what was drawn shows again at the new density in exact colours with outlines one
+# device pixel wide, rings where the plane says, the swatches with outlines of whole device pixels
+# as thick on every side; Plot draws the figure anew; a click on a ring's centre scales the figure
+# about that very point; both windows keep their size.
 #
-#   SURFACE_ORACLE=PATH/TO/surface_oracle rescale_e2e.sh --wayland PATH/TO/zumel \
-#       PATH/TO/virtual_pointer
+#   SCALES="1 2 1 3" SURFACE_ORACLE=PATH/TO/surface_oracle rescale_e2e.sh --wayland \
+#       PATH/TO/zumel PATH/TO/virtual_pointer
 #
 # Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
+# Fractional scales need the compositor's fractional scale protocol and a Qt that knows it; where
+# either is missing, the script says which on a SKIP line and exits 77.
 # With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
 set -uo pipefail
 
@@ -28,17 +31,19 @@ fi
 e2e_begin convert compare setpriv awk
 # shellcheck source-path=SCRIPTDIR source=e2e_density.sh
 source "$(dirname "$0")/e2e_density.sh"
-density 1
+read -r -a scales <<<"${SCALES:?SCALES=\"SCALE ...\" is needed}"
+density "${scales[0]}"
 
 # ---------------------------------------------------------------------------------------------
 # Layout, in pixels inside each window's inner area.
 
 # A screen large enough for both windows at scale 3: a window larger than the screen would be cut
-# down to it by the compositor when the window is made anew.
-readonly -a SCREEN_SIZE=(2400 1800)
+# down to it by the compositor when the window is made anew. Its size in logical pixels is whole
+# at every scale checked (1.25, 1.5, 1.75, 2, 3): sway cuts a logical size down to whole pixels,
+# and grim then maps the output's rows onto fewer, blending neighbours (2400 x 1800 at 1.75 shows
+# as 2400 x 1799).
+readonly -a SCREEN_SIZE=(2100 1680)
 readonly -a FORM2_BUTTON=(260 492) PLOT_BUTTON=(76 304)
-# The drawing surfaces' places, frames included.
-readonly -a COLOUR_SURFACE=(16 8 313 297) SCALING_SURFACE=(16 32 273 249)
 # The scaling surface's points after the load step.
 readonly LOADED_FIGURE="2 5 -2 5 -2 -5"
 
@@ -113,27 +118,76 @@ awaited() {
   echo "$faults"
 }
 
-# colour_faults FILE, scaling_faults FILE: what is wrong with either window's drawing surface.
+# swatch_faults FILE: what is wrong with the colour window's swatches in FILE: the square with a
+# black outline of $line device pixels on every side round one colour, the round one symmetric
+# both ways in black, its colour and the window's.
+swatch_faults() {
+  local square round faults
+  square=$(place "${SQUARE_SWATCH[@]}") round=$(geometry "$(place "${ROUND_SWATCH[@]}")")
+  faults=$(frame_faults "$1" "$square" "#000000")$(count_faults "$1" "$(geometry "$square")" 2)
+  [ -z "$faults" ] || echo " square:$faults"
+  faults=$(mirror_faults "$1" "$round")$(count_faults "$1" "$round" 3)
+  [ -z "$faults" ] || echo " round:$faults"
+}
+
+# colour_faults FILE, scaling_faults FILE: what is wrong with either window's drawing surface, and
+# the colour window's swatches.
 # shellcheck disable=SC2317 # both called through awaited
 colour_faults() {
   frame_faults "$1" "$(place "${COLOUR_SURFACE[@]}")" "#808080"
   disc_faults "$1"
+  swatch_faults "$1"
 }
 # shellcheck disable=SC2317
 scaling_faults() { ring_faults "$1" "$figure" "$tolerance"; }
 
+# ask_fractional: whether the program can draw at the output's fractional scale, asked of a run of
+# its own with its Wayland protocol logged: sway must offer the fractional scale protocol and Qt
+# know it, which shows as Qt binding it whatever the program does. Qt then shows a buffer of
+# device pixels through a viewport at the window's logical size; whether the program draws for
+# that scale is for the checks to see. Sets fractional_missing to what is missing, or to nothing.
+ask_fractional() {
+  local found="" protocol="wp_fractional_scale_manager_v1"
+  program_env=(WAYLAND_DEBUG=client)
+  if ! start probe || ! found=$(find_windows probe 1); then
+    fail "a first run with its protocol logged opens its window" "$found"
+    finish
+  fi
+  program_env=()
+  close_window "$found"
+  wait_exit probe >/dev/null
+  fractional_missing=""
+  if ! grep -q "global(.*\"$protocol\"" "$work/probe.err"; then
+    fractional_missing="sway offers no $protocol"
+  elif ! grep -q "bind(.*\"$protocol\"" "$work/probe.err"; then
+    fractional_missing="Qt does not know $protocol"
+  fi
+}
+
 e2e_display "${SCREEN_SIZE[0]}x${SCREEN_SIZE[1]}"
+user swaymsg -q output HEADLESS-1 scale "${scales[0]}"
+# Without the fractional scale protocol the program is given the next whole scale and sway shrinks
+# its picture, so that no pixel is exact: there is nothing to check.
+if [[ " ${scales[*]}" =~ \.[0-9]*[1-9] ]]; then
+  ask_fractional
+  [ -z "$fractional_missing" ] ||
+    skip "fractional scales: $fractional_missing; the picture would be shrunk from a whole scale"
+fi
 
 # ---------------------------------------------------------------------------------------------
-# Both windows open at scale 1: a disc of a red mix on the colour window, the figure's rings on
-# the scaling window.
+# Both windows open at the first scale: a disc of a red mix on the colour window, the figure's
+# rings on the scaling window. The windows sit at the screen's corner, so that a position in the
+# window's device pixels is one in the pointer's units, the screen's device pixels. There sway also
+# shows Qt's buffer (the logical size times the scale, halves rounded up: 899 x 806 at 1.5) one to
+# one; at a position whose device offset has another fraction it may show it a pixel shorter,
+# resampled, as the windows' sizes are not whole at fractional scales.
 
 open_window "" main
 colour=$opened
 [ -n "$colour" ] || finish
-drag "$colour" 155 368 189 368
-drag "$colour" 64 396 64 406
-click "$colour" "${FORM2_BUTTON[@]}"
+drag "$colour" "$(dev 155)" "$(dev 368)" "$(dev 189)" "$(dev 368)"
+drag "$colour" "$(dev 64)" "$(dev 396)" "$(dev 64)" "$(dev 406)"
+click "$colour" "$(dev "${FORM2_BUTTON[0]}")" "$(dev "${FORM2_BUTTON[1]}")"
 if found=$(find_windows main 2); then
   scaling=$(grep -vx "$colour" <<<"$found")
   pass "Form2 opens the scaling window"
@@ -141,17 +195,16 @@ else
   fail "Form2 opens the scaling window" "$found"
   finish
 fi
-click "$scaling" "${PLOT_BUTTON[@]}"
+click "$scaling" "$(dev "${PLOT_BUTTON[0]}")" "$(dev "${PLOT_BUTTON[1]}")"
 
 # ---------------------------------------------------------------------------------------------
-# The scale changes under both windows. (Fractional scales are left out: sway gives the program
-# the next whole scale and shrinks its picture, so no pixel there is exact.) The figure is
-# enlarged about one of its points at each scale; until then it is placed exactly, later within
-# a pixel, as the program's single precision may tip a point at a pixel's edge.
+# The scale changes under both windows. The figure is enlarged about one of its points at each
+# scale; until then it is placed exactly, later within a pixel, as the program's single precision
+# may tip a point at a pixel's edge.
 
 figure=$LOADED_FIGURE
 tolerance=0
-for step in 1 2 1 3; do
+for step in "${scales[@]}"; do
   user swaymsg -q output HEADLESS-1 scale "$step"
   density "$step"
   at="at scale $step:"
@@ -164,6 +217,8 @@ for step in 1 2 1 3; do
     "$(frame_faults "$shot-colour.png" "$(place "${COLOUR_SURFACE[@]}")" "#808080")"
   judge "$at the disc drawn before in exact colours, its outline one device pixel" \
     "$(disc_faults "$shot-colour.png")"
+  judge "$at the swatches in exact colours, their outlines $line device pixels on every side" \
+    "$(swatch_faults "$shot-colour.png")"
   judge "$at the rings drawn before, each one device pixel wide, where the plane says" \
     "$(awaited Zedizer "$shot-rings.png" scaling_faults)"
   scaling=$(titled Zedizer)
@@ -195,5 +250,9 @@ for step in 1 2 1 3; do
   judge "$at a click on the first ring's centre enlarges the figure by 1.2 about it" \
     "$(awaited Zedizer "$shot-clicked.png" scaling_faults)"
 done
-expect_quiet "nothing on stderr" main
+# Qt 6.8's Wayland window, told a fractional scale after its first frame, asks for the next frame
+# before Qt has taken in the new ratio, and Qt's own check prints this when that frame comes; a
+# plain Qt Widgets window opened at such a scale prints it too. Anything else is ours.
+expect_quiet "nothing on stderr but Qt's own stale ratio notice" main \
+  "^The cached device pixel ratio value was stale on window update\."
 finish
