@@ -8,6 +8,12 @@
 // logical places, every control fills exactly the device pixels its place covers, and the
 // drawing surfaces and swatches draw at device resolution: outlines a whole number of device
 // pixels, in their exact colours, with rings and discs where their coordinates say.
+//
+// A screen's density is its logical DPI over 96, the way X11 and Windows report a monitor's scale
+// and Qt 6 turns it, unrounded, into the ratio of the screen and of every window on it, widgets
+// and buffer alike. The offscreen "dpr" setting is no way to get there: it reaches the screen
+// only, never the offscreen window, so on Qt 6.8 a window there draws at 1 whatever its screen
+// says, and on Qt 6.4 its widgets drew at the screen's ratio into a buffer at 1.
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -15,6 +21,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 
 #include "tests/support/plane.h"
@@ -39,16 +46,35 @@ void AddRatioRows() {
   for (qreal ratio : kRatios) QTest::newRow(qPrintable(RatioName(ratio))) << ratio;
 }
 
-// Moves the window onto the screen of `ratio`, as a user drags it there; false when it did not
-// arrive.
-bool MoveToRatio(QWidget* window, qreal ratio) {
+QString At(QPoint at) {
+  return QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+}
+
+// Moves the window onto the screen of `ratio`, as a user drags it there. Empty once it is there:
+// its widgets and its native window's buffer both at that ratio, and the window's geometry the one
+// its native window reports (on Qt 6.8 the widget holds a passing one while the move is under
+// way). Else where it stayed.
+QString MoveToRatio(QWidget* window, qreal ratio) {
   for (QScreen* screen : QGuiApplication::screens()) {
     if (screen->devicePixelRatio() != ratio) continue;
     window->move(screen->geometry().topLeft() + QPoint(40, 40));
-    return QTest::qWaitFor(
-        [&] { return window->screen() == screen && window->devicePixelRatioF() == ratio; });
+    const auto arrived = [&] {
+      const QWindow* handle = window->windowHandle();
+      return window->screen() == screen && window->devicePixelRatioF() == ratio && handle &&
+             handle->devicePixelRatio() == ratio && window->geometry() == handle->geometry();
+    };
+    if (QTest::qWaitFor(arrived)) return {};
+    const QWindow* handle = window->windowHandle();
+    const auto place = [](const QRect& r) {
+      return QStringLiteral("%1 %2x%3").arg(At(r.topLeft())).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("on screen %1, widgets at %2, buffer at %3, at %4, its window at %5")
+        .arg(window->screen()->name())
+        .arg(window->devicePixelRatioF())
+        .arg(handle ? handle->devicePixelRatio() : 0)
+        .arg(place(window->geometry()), place(handle ? handle->geometry() : QRect()));
   }
-  return false;
+  return "no screen at " + RatioName(ratio);
 }
 
 // The device pixels an opaque control at `place` covers in its window: Qt puts each edge of a
@@ -78,10 +104,6 @@ QString Listed(const QSet<QRgb>& colours) {
   for (QRgb colour : colours) names << QColor(colour).name();
   names.sort();
   return names.join(' ');
-}
-
-QString At(QPoint at) {
-  return QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
 }
 
 // What is wrong at the middle of each side of `place` in the window's shot: the window's
@@ -139,7 +161,9 @@ QString RingMismatch(const QImage& image, QPoint centre, int r, QRgb ink, QRgb i
 
 // What is wrong with a round swatch in `square` of the shot: it must be symmetric about both
 // middle lines, and its outline must follow a true circle of the square's size, `line` pixels
-// thick, to within half a device pixel; no staircase of a smaller picture scaled up does.
+// thick, to within half a device pixel, and hold no square of `line` + 1 pixels of ink, which no
+// ring that thin can; no staircase of a smaller picture scaled up does both, its doubled rows
+// and columns making such squares where they cross the outline.
 QString RoundSwatchMismatch(const QImage& shot, const QRect& square, int line, QRgb face,
                             QRgb window_back) {
   const QImage swatch = shot.copy(square);
@@ -159,6 +183,21 @@ QString RoundSwatchMismatch(const QImage& shot, const QRect& square, int line, Q
         return QStringLiteral("%1 at %2, %3 pixels from the middle")
             .arg(QColor(pixel).name(), At(QPoint(x, y)))
             .arg(d);
+      }
+    }
+  }
+  const auto ink_square = [&](QPoint corner) {
+    for (int y = corner.y(); y <= corner.y() + line; ++y) {
+      for (int x = corner.x(); x <= corner.x() + line; ++x) {
+        if (swatch.pixel(x, y) != kBlack) return false;
+      }
+    }
+    return true;
+  };
+  for (int y = 0; y + line < swatch.height(); ++y) {
+    for (int x = 0; x + line < swatch.width(); ++x) {
+      if (ink_square({x, y})) {
+        return "outline thicker than " + QString::number(line) + " at " + At(QPoint(x, y));
       }
     }
   }
@@ -245,7 +284,8 @@ class DensityTest : public QObject {
     for (QWidget* window :
          {static_cast<QWidget*>(colour.window()), static_cast<QWidget*>(scaling.window())}) {
       const QSize size = window->size();
-      QVERIFY(MoveToRatio(window, ratio));
+      const QString moved = MoveToRatio(window, ratio);
+      QVERIFY2(moved.isEmpty(), qPrintable(moved));
       QCOMPARE(window->size(), size);
       const QImage shot = Shot(window);
       QCOMPARE(shot.size(), (QSizeF(size) * ratio).toSize());
@@ -279,7 +319,8 @@ class DensityTest : public QObject {
     const int red = DragThumbTo(window.Bar("HScroll1"), 200);
     const int reached = DragThumbTo(window.Bar("VScroll1"), size);
     QVERIFY(std::abs(reached - size) <= DragSlack(window.Bar("VScroll1")));
-    QVERIFY(MoveToRatio(window.window(), ratio));
+    const QString moved = MoveToRatio(window.window(), ratio);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 
     const QRgb mix = qRgb(red, 0, 0);
     const QRgb complement = qRgb(255 - red, 255, 255);
@@ -341,7 +382,8 @@ class DensityTest : public QObject {
     ScalingWindow window;
     QVERIFY(window.Open());
     if (plot_first) window.Press(kPlot);
-    QVERIFY(MoveToRatio(window.window(), ratio));
+    const QString moved = MoveToRatio(window.window(), ratio);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
     if (!plot_first) window.Press(kPlot);
     for (int i = 0; i < steps; ++i) window.Tick();
 
@@ -390,7 +432,8 @@ class DensityTest : public QObject {
     ScalingWindow window;
     QVERIFY(window.Open());
     window.Press(kPlot);
-    QVERIFY(MoveToRatio(window.window(), ratio));
+    const QString moved = MoveToRatio(window.window(), ratio);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
     auto* surface = qobject_cast<toolkit::PictureBoxWidget*>(window.Surface());
     QVERIFY(surface);
     QSignalSpy pressed(surface, &toolkit::PictureBoxWidget::MouseDown);
@@ -442,7 +485,8 @@ class DensityTest : public QObject {
     QFETCH(int, inset);
     ScalingWindow window;
     QVERIFY(window.Open());
-    QVERIFY(MoveToRatio(window.window(), ratio));
+    const QString moved = MoveToRatio(window.window(), ratio);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
     QWidget* focused = window.Control(qPrintable(control));
     focused->setFocus();
     QTRY_VERIFY(focused->hasFocus());
@@ -469,7 +513,10 @@ class DensityTest : public QObject {
     window.Press(kPlot);
     window.ClickSurface(Qt::LeftButton, {100, 100});
     const QImage before = Shot(window.window());
-    for (qreal ratio : {2.0, 1.25, 3.0, 1.0}) QVERIFY(MoveToRatio(window.window(), ratio));
+    for (qreal ratio : {2.0, 1.25, 3.0, 1.0}) {
+      const QString moved = MoveToRatio(window.window(), ratio);
+      QVERIFY2(moved.isEmpty(), qPrintable(moved));
+    }
     QCOMPARE(Shot(window.window()), before);
     window.Close();
   }
