@@ -95,7 +95,7 @@ git clone -q "$project" "$root/root/project"
 echo "test-in-new-root.sh: in a new $release root: the README's test command, normal build" >&2
 start=$(date +%s)
 status=0
-# A login's clean environment; CI=true passes through, as the test command reads it. Run in the
+# A login's clean environment, with CI=true passed on where it is set. Run in the
 # background, so that a signal reaches the clean-up at once.
 chroot "$root" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM=dumb \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI:+CI=$CI} \
