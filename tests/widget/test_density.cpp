@@ -380,6 +380,48 @@ class DensityTest : public QObject {
     window.Close();
   }
 
+  // Rings drawn before and after a move, as the window's backing store holds them. The offscreen
+  // platform's native window may keep its density on a screen of another (as a Wayland window of
+  // Qt 6.4 keeps its old scale until it is made anew) while the widgets take the new screen's;
+  // what the surface stores must then follow the density it is painted at, not its widget's.
+  void ringsInTheBackingStore_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("plot_first");
+    for (qreal ratio : {1.5, 2.0, 3.0}) {
+      QTest::addRow("%s, plotted there", qPrintable(RatioName(ratio))) << ratio << false;
+      QTest::addRow("%s, plotted before the move", qPrintable(RatioName(ratio))) << ratio << true;
+    }
+  }
+  void ringsInTheBackingStore() {
+    QFETCH(qreal, ratio);
+    QFETCH(bool, plot_first);
+    ScalingWindow window;
+    QVERIFY(window.Open());
+    if (plot_first) window.Press(kPlot);
+    QVERIFY(MoveToRatio(window.window(), ratio));
+    if (!plot_first) window.Press(kPlot);
+
+    const QRgb back = oracle::kSurfaceBack.rgb();
+    const auto faults = [&] {
+      const QImage stored = harness::OnScreen(window.window());
+      const qreal stored_ratio = stored.devicePixelRatio();
+      const int line = LineWidth(stored_ratio);
+      const QRect inner = DevicePlace(window.Surface()->geometry(), stored_ratio)
+                              .adjusted(line, line, -line, -line);
+      QStringList found;
+      for (QPointF point : {QPointF(2, 5), QPointF(-2, 5), QPointF(-2, -5)}) {
+        const QPoint centre = oracle::ScalingPlane(inner).Pixel(point);
+        const QString mismatch =
+            RingMismatch(stored, centre, oracle::RingRadius(inner.width()), kBlack, back);
+        if (!mismatch.isEmpty()) found << mismatch;
+      }
+      return found.join("; ");
+    };
+    // Once the repaints the plot and the move asked for are done.
+    QVERIFY2(harness::Await(faults, QString()).isEmpty(), qPrintable(faults()));
+    window.Close();
+  }
+
   // A click with a real pointer on a ring's centre pixel, after the window moved to another
   // density, reports that ring's point to within half a device pixel. Enlarging about it keeps
   // the ring where it was, give or take the pixel the point may lie off the pixel's middle,
