@@ -422,6 +422,27 @@ class DensityTest : public QObject {
     window.Close();
   }
 
+  // A native window that keeps its density on a screen of another since it came there (the
+  // offscreen platform's keep theirs on any screen) is not made anew over and over as the window
+  // paints: a new one would keep it as well. Only a change under a window in step with its
+  // widgets calls for one.
+  void nativeWindowKeptWhereANewOneWouldLag() {
+    ScalingWindow window;
+    QVERIFY(window.Open());
+    QWidget* shown = window.window();
+    QVERIFY(MoveToRatio(shown, 2));
+    if (shown->windowHandle()->devicePixelRatio() == shown->devicePixelRatioF()) {
+      QSKIP("this platform's native windows take their screen's density");
+    }
+    const WId native = shown->winId();
+    for (int i = 0; i < 3; ++i) {
+      shown->repaint();                      // through an update request, at once
+      QCoreApplication::sendPostedEvents();  // what the window's watch put off until then
+      QCOMPARE(shown->winId(), native);
+    }
+    window.Close();
+  }
+
   // A click with a real pointer on a ring's centre pixel, after the window moved to another
   // density, reports that ring's point to within half a device pixel. Enlarging about it keeps
   // the ring where it was, give or take the pixel the point may lie off the pixel's middle,
