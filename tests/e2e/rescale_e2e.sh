@@ -6,14 +6,18 @@
 
 # End-to-end checks of a change of the screen's scale under open windows: the built program runs
 # natively in a private Wayland compositor with both windows open, a disc drawn on the colour
-# window and rings on the scaling window, and the output's scale is changed under them, from 1 to
-# 2, back to 1 and to 3. At each scale, screenshots at device resolution are checked: what was
-# drawn shows again at the new density in exact colours with outlines one device pixel wide,
-# rings where the plane says; Plot draws the figure anew; a click on a ring's centre scales the
-# figure about that very point; both windows keep their size.
+# window and rings on the scaling window, and the output's mode and scale are changed under them:
+# to twice the resolution at scale 2, which leaves the screen's size in pixels as it was (a
+# laptop's panel giving way to a denser monitor), then to scale 1 alone, then to another mode at
+# scale 3. At each scale, screenshots at device resolution are checked: what was drawn shows
+# again at the new density in exact colours with outlines one device pixel wide, rings where the
+# plane says; Plot draws the figure anew; a click on a ring's centre scales the figure about that
+# very point; both windows keep their size. A plain Qt window opened before each change shows
+# whether this Qt's own windows take a new scale by themselves: where they do, the program's
+# windows stay the compositor's same windows; where they do not, they are made anew.
 #
-#   SURFACE_ORACLE=PATH/TO/surface_oracle rescale_e2e.sh --wayland PATH/TO/zumel \
-#       PATH/TO/virtual_pointer
+#   SURFACE_ORACLE=PATH/TO/surface_oracle PLAIN_WINDOW=PATH/TO/plain_window \
+#       rescale_e2e.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
 #
 # Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
 # With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
@@ -33,9 +37,10 @@ density 1
 # ---------------------------------------------------------------------------------------------
 # Layout, in pixels inside each window's inner area.
 
-# A screen large enough for both windows at scale 3: a window larger than the screen would be cut
-# down to it by the compositor when the window is made anew.
-readonly -a SCREEN_SIZE=(2400 1800)
+# The output's scale and mode at each step, from the first, which is the screen's at the start.
+# Each keeps both windows on the screen: a window larger than the screen would be cut down to it
+# by the compositor when the window is made anew.
+readonly -a CHANGES=("1 1280x1024" "2 2560x2048" "1 2560x2048" "3 2400x1800")
 readonly -a FORM2_BUTTON=(260 492) PLOT_BUTTON=(76 304)
 # The drawing surfaces' places, frames included.
 readonly -a COLOUR_SURFACE=(16 8 313 297) SCALING_SURFACE=(16 32 273 249)
@@ -88,7 +93,81 @@ tap() {
   pointer move $(($(dev "$wx") + $2)) $(($(dev "$wy") + $3)) &&
     pointer press "${4:-1}" && pointer release "${4:-1}"
   # Away from both windows at any scale, so that no hover highlight shows.
-  pointer move $((SCREEN_SIZE[0] - 10)) $((SCREEN_SIZE[1] - 10))
+  pointer move $((${mode%x*} - 10)) $((${mode#*x} - 10))
+}
+
+# ---------------------------------------------------------------------------------------------
+# The plain Qt window (plain_window, named by PLAIN_WINDOW), asked through a pair of pipes. Its
+# place is off both windows' at every step.
+
+plain_window=${PLAIN_WINDOW:?PLAIN_WINDOW names the built plain_window}
+readonly -a PLAIN_PLACE=(700 550)
+plain_ask="" plain_answer=""
+
+# open_plain_window: starts a plain window and waits until it is on the screen in its place; or
+# fails the check that it does and returns 1.
+open_plain_window() {
+  local answer="" id="" i what="a plain Qt window opens beside the program's"
+  rm -f "$work"/plain.*
+  mkfifo "$work/plain.questions" "$work/plain.answers"
+  "${program_runner[@]}" env QT_QPA_PLATFORM=wayland "$plain_window" <"$work/plain.questions" \
+    >"$work/plain.answers" 2>>"$work/plain.log" &
+  echo $! >"$work/plain.pid"
+  exec {plain_ask}>"$work/plain.questions" {plain_answer}<"$work/plain.answers"
+  if ! read -r -t 10 answer <&"$plain_answer" || [ "$answer" != shown ]; then
+    fail "$what" "$(cat "$work/plain.log")"
+    return 1
+  fi
+  # The compositor shows a window from its first picture on, which follows its first expose.
+  for ((i = 0; i < WAIT_TENTHS; i++)); do
+    id=$(views ".pid == $(<"$work/plain.pid") and .visible" | jq -r .id)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  if [ -z "$id" ] || ! user swaymsg -q "[con_id=$id] move absolute position ${PLAIN_PLACE[*]}"; then
+    fail "$what" "not in sway's tree"
+    return 1
+  fi
+}
+
+# plain_ratios: "WINDOW SCREEN", the plain window's native density and its screen's.
+plain_ratios() {
+  local answer=""
+  echo >&"$plain_ask" && read -r -t 10 answer <&"$plain_answer" && echo "$answer"
+}
+
+# close_plain_window: ends the plain window's input, on which it quits, and waits for it.
+close_plain_window() {
+  exec {plain_ask}>&- {plain_answer}<&-
+  wait "$(<"$work/plain.pid")"
+  echo $? >"$work/plain.status"
+}
+
+# remake_faults BEFORE AFTER RATIOS: what is wrong with the program's windows, by their ids in
+# sway before and after a change of scale ("ZUMEL ZEDIZER"), given the plain window's answer
+# (plain_ratios) after it: where Qt's own window took the new scale, each must be the same
+# window; where it kept another density, each must have been made anew.
+remake_faults() {
+  local -a before after
+  local own screen i
+  read -r -a before <<<"$1"
+  read -r -a after <<<"$2"
+  read -r own screen <<<"$3"
+  [ "$screen" = "$step" ] || { echo "the plain window's screen is at \"$screen\"" && return; }
+  for i in 0 1; do
+    if [ "$own" = "$screen" ] && [ "${before[i]}" != "${after[i]}" ]; then
+      echo -n " window ${before[i]} made anew as ${after[i]};"
+    elif [ "$own" != "$screen" ] && [ "${before[i]}" = "${after[i]}" ]; then
+      echo -n " window ${before[i]} kept;"
+    fi
+  done
+}
+
+# reconfigure SCALE MODE: sets the output's scale and mode, and the pointer's units to the new
+# mode's device pixels; sets mode.
+reconfigure() {
+  mode=$2
+  user swaymsg -q output HEADLESS-1 mode "$mode" scale "$1" && pointer layout "${mode%x*}" "${mode#*x}"
 }
 
 # titled TITLE: the id of the program's visible window titled TITLE. A window may be made anew
@@ -122,7 +201,9 @@ colour_faults() {
 # shellcheck disable=SC2317
 scaling_faults() { ring_faults "$1" "$figure" "$tolerance"; }
 
-e2e_display "${SCREEN_SIZE[0]}x${SCREEN_SIZE[1]}"
+read -r _ mode <<<"${CHANGES[0]}"
+e2e_display "$mode"
+plain_window=$(readable_copy "$plain_window" "$work/bin")
 
 # ---------------------------------------------------------------------------------------------
 # Both windows open at scale 1: a disc of a red mix on the colour window, the figure's rings on
@@ -151,13 +232,17 @@ click "$scaling" "${PLOT_BUTTON[@]}"
 
 figure=$LOADED_FIGURE
 tolerance=0
-for step in 1 2 1 3; do
-  user swaymsg -q output HEADLESS-1 scale "$step"
+for change in "${CHANGES[@]}"; do
+  read -r step new_mode <<<"$change"
+  ids="$(titled Zumel) $(titled Zedizer)"
+  plain_shown=1
+  open_plain_window || plain_shown=0
+  reconfigure "$step" "$new_mode"
   density "$step"
-  at="at scale $step:"
+  at="at scale $step, $new_mode:"
   unsteady_rects=("$(dev 360),$(dev 384) $(($(dev 569) - 1)),$(($(dev 441) - 1))"
     "$(dev 472),$(dev 472) $(($(dev 553) - 1)),$(($(dev 505) - 1))")
-  shot="$work/scale-$step"
+  shot="$work/scale-$step-$new_mode"
 
   awaited Zumel "$shot-colour.png" colour_faults >/dev/null
   judge "$at the colour surface's frame is $line device pixels on every side" \
@@ -166,6 +251,20 @@ for step in 1 2 1 3; do
     "$(disc_faults "$shot-colour.png")"
   judge "$at the rings drawn before, each one device pixel wide, where the plane says" \
     "$(awaited Zedizer "$shot-rings.png" scaling_faults)"
+
+  # Asked once the program's windows show the new scale, when the change has reached every
+  # client.
+  if ((plain_shown)); then
+    ratios=$(plain_ratios)
+    close_plain_window
+    if [ "${ratios%% *}" = "$step" ]; then
+      what="Qt's own windows take the scale by themselves; both windows stay the same ones"
+    else
+      what="Qt's own windows keep their old density; both windows are made anew"
+    fi
+    judge "$at $what" "$(remake_faults "$ids" "$(titled Zumel) $(titled Zedizer)" "$ratios")"
+  fi
+
   scaling=$(titled Zedizer)
   [ -n "$scaling" ] || continue
   sizes=""
