@@ -116,6 +116,8 @@ open_plain_window() {
   exec {plain_ask}>"$work/plain.questions" {plain_answer}<"$work/plain.answers"
   if ! read -r -t 10 answer <&"$plain_answer" || [ "$answer" != shown ]; then
     fail "$what" "$(cat "$work/plain.log")"
+    kill -TERM "$(<"$work/plain.pid")" 2>/dev/null
+    close_plain_window
     return 1
   fi
   # The compositor shows a window from its first picture on, which follows its first expose.
@@ -126,6 +128,7 @@ open_plain_window() {
   done
   if [ -z "$id" ] || ! user swaymsg -q "[con_id=$id] move absolute position ${PLAIN_PLACE[*]}"; then
     fail "$what" "not in sway's tree"
+    close_plain_window
     return 1
   fi
 }
@@ -144,9 +147,10 @@ close_plain_window() {
 }
 
 # remake_faults BEFORE AFTER RATIOS: what is wrong with the program's windows, by their ids in
-# sway before and after a change of scale ("ZUMEL ZEDIZER"), given the plain window's answer
-# (plain_ratios) after it: where Qt's own window took the new scale, each must be the same
-# window; where it kept another density, each must have been made anew.
+# sway before and after the change to scale $step ("ZUMEL ZEDIZER"), given the plain window's
+# answer (plain_ratios) after it, whose screen must have taken that scale: where Qt's own window
+# took it too, each must be the same window; where it kept another density, each must have been
+# made anew.
 remake_faults() {
   local -a before after
   local own screen i
