@@ -65,7 +65,10 @@ QRect PictureBoxWidget::InnerPixels(qreal ratio) const {
 }
 
 void PictureBoxWidget::MatchDevice() {
-  const qreal ratio = devicePixelRatioF();
+  MatchRatio(devicePixelRatioF());
+}
+
+void PictureBoxWidget::MatchRatio(qreal ratio) {
   const QSize size = InnerPixels(ratio).size().expandedTo(QSize(1, 1));
   if (ratio == device_ratio_ && size == QSize(scale_.width, scale_.height)) return;
   device_ratio_ = ratio;
@@ -166,10 +169,12 @@ bool PictureBoxWidget::event(QEvent* event) {
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
-  // A ratio may change with no sign but the next paint (a scale change on the same screen).
-  MatchDevice();
   QPainter painter(this);
   const QTransform to_device = painter.deviceTransform();
+  // The image is drawn for the ratio it is painted at, which is not always the widget's own: a
+  // window's buffer that has not yet taken a new scale of its screen stays at the old ratio while
+  // the widget reports the new one. A ratio may also change with no sign but this paint.
+  MatchRatio(to_device.m11());
   const QRect outer = DevicePixels(to_device, rect());
   const int frame = LineWidth(to_device.m11());
   const QRect inner = outer.adjusted(frame, frame, -frame, -frame);

@@ -52,9 +52,10 @@ class PictureBoxWidget : public QWidget {
   // What has been drawn since the last Cls, for screen readers.
   const DrawingRecord& Drawn() const { return drawn_; }
 
-  // Makes the stored drawing fit the device pixels the surface is shown on now, drawing it afresh
-  // if they changed. The surface does this by itself when it changes screen, is shown, paints,
-  // draws or is clicked; a window that learns of a new scale in some other way calls it.
+  // Makes the stored drawing fit the device pixels of the surface's own ratio now, drawing it
+  // afresh if they changed. The surface does this by itself when it changes screen, draws or is
+  // clicked, and matches the ratio it is painted at when it paints; a window that learns of a new
+  // scale in some other way calls it.
   void MatchDevice();
 
  signals:
@@ -78,6 +79,8 @@ class PictureBoxWidget : public QWidget {
     std::optional<RgbColor> fill;
   };
 
+  // Makes the stored drawing fit the device pixels at `ratio`, drawing it afresh if they changed.
+  void MatchRatio(qreal ratio);
   // The inner area, inside the frame, on the window's device pixels at `ratio`.
   QRect InnerPixels(qreal ratio) const;
   // The stored image, made on the first drawing.

@@ -5,16 +5,21 @@
 # SPDX-License-Identifier: MIT
 
 # End-to-end checks of a change of the screen's scale under open windows: the built program runs
-# natively in a private Wayland compositor, its output at the first of SCALES, with both windows
-# open, a disc drawn on the colour window and rings on the scaling window, and the output's scale
-# is changed under them to each of SCALES in turn. At each scale, screenshots at device resolution
-# are checked: what was drawn shows again at the new density in exact colours with outlines one
+# natively in a private Wayland compositor, its output at the first of STEPS (SCALE@MODE each),
+# with both windows open, a disc drawn on the colour window and rings on the scaling window, and
+# the output's scale and mode are changed under them to each of STEPS in turn: for example to
+# twice the resolution at scale 2, which leaves the screen's size in pixels as it was (a laptop's
+# panel giving way to a denser monitor). At each step, screenshots at device resolution are
+# checked: what was drawn shows again at the new density in exact colours with outlines one
 # device pixel wide, rings where the plane says, the swatches with outlines of whole device pixels
 # as thick on every side; Plot draws the figure anew; a click on a ring's centre scales the figure
-# about that very point; both windows keep their size.
+# about that very point; both windows keep their size. A plain Qt window opened before each change
+# shows whether this Qt's own windows take a new scale by themselves: where they do, the program's
+# windows stay the compositor's same windows; where they do not, they are made anew.
 #
-#   SCALES="1 2 1 3" SURFACE_ORACLE=PATH/TO/surface_oracle rescale_e2e.sh --wayland \
-#       PATH/TO/zumel PATH/TO/virtual_pointer
+#   STEPS="1@1280x1024 2@2560x2048" SURFACE_ORACLE=PATH/TO/surface_oracle \
+#       PLAIN_WINDOW=PATH/TO/plain_window rescale_e2e.sh --wayland PATH/TO/zumel \
+#       PATH/TO/virtual_pointer
 #
 # Prints PASS or FAIL per check and "N passed, N failed" at the end; exits 1 when anything failed.
 # Fractional scales need the compositor's fractional scale protocol and a Qt that knows it; where
@@ -31,18 +36,12 @@ fi
 e2e_begin convert compare setpriv awk
 # shellcheck source-path=SCRIPTDIR source=e2e_density.sh
 source "$(dirname "$0")/e2e_density.sh"
-read -r -a scales <<<"${SCALES:?SCALES=\"SCALE ...\" is needed}"
-density "${scales[0]}"
+read -r -a steps <<<"${STEPS:?STEPS=\"SCALE@MODE ...\" is needed}"
+density "${steps[0]%@*}"
 
 # ---------------------------------------------------------------------------------------------
 # Layout, in pixels inside each window's inner area.
 
-# A screen large enough for both windows at scale 3: a window larger than the screen would be cut
-# down to it by the compositor when the window is made anew. Its size in logical pixels is whole
-# at every scale checked (1.25, 1.5, 1.75, 2, 3): sway cuts a logical size down to whole pixels,
-# and grim then maps the output's rows onto fewer, blending neighbours (2400 x 1800 at 1.75 shows
-# as 2400 x 1799).
-readonly -a SCREEN_SIZE=(2100 1680)
 readonly -a FORM2_BUTTON=(260 492) PLOT_BUTTON=(76 304)
 # The scaling surface's points after the load step.
 readonly LOADED_FIGURE="2 5 -2 5 -2 -5"
@@ -93,8 +92,89 @@ tap() {
   pointer move $(($(dev "$wx") + $2)) $(($(dev "$wy") + $3)) &&
     pointer press "${4:-1}" && pointer release "${4:-1}"
   # Away from both windows at any scale, so that no hover highlight shows.
-  pointer move $((SCREEN_SIZE[0] - 10)) $((SCREEN_SIZE[1] - 10))
+  pointer move $((${mode%x*} - 10)) $((${mode#*x} - 10))
 }
+
+# ---------------------------------------------------------------------------------------------
+# The plain Qt window (plain_window, named by PLAIN_WINDOW), asked through a pair of pipes. Its
+# place is off both windows' at every step.
+
+plain_window=${PLAIN_WINDOW:?PLAIN_WINDOW names the built plain_window}
+readonly -a PLAIN_PLACE=(700 550)
+plain_ask="" plain_answer=""
+
+# open_plain_window: starts a plain window and waits until it is on the screen in its place; or
+# fails the check that it does and returns 1.
+open_plain_window() {
+  local answer="" id="" i what="a plain Qt window opens beside the program's"
+  rm -f "$work"/plain.*
+  mkfifo "$work/plain.questions" "$work/plain.answers"
+  "${program_runner[@]}" env QT_QPA_PLATFORM=wayland "$plain_window" <"$work/plain.questions" \
+    >"$work/plain.answers" 2>>"$work/plain.log" &
+  echo $! >"$work/plain.pid"
+  exec {plain_ask}>"$work/plain.questions" {plain_answer}<"$work/plain.answers"
+  if ! read -r -t 10 answer <&"$plain_answer" || [ "$answer" != shown ]; then
+    fail "$what" "$(cat "$work/plain.log")"
+    kill -TERM "$(<"$work/plain.pid")" 2>/dev/null
+    close_plain_window
+    return 1
+  fi
+  # The compositor shows a window from its first picture on, which follows its first expose.
+  for ((i = 0; i < WAIT_TENTHS; i++)); do
+    id=$(views ".pid == $(<"$work/plain.pid") and .visible" | jq -r .id)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  if [ -z "$id" ] || ! user swaymsg -q "[con_id=$id] move absolute position ${PLAIN_PLACE[*]}"; then
+    fail "$what" "not in sway's tree"
+    close_plain_window
+    return 1
+  fi
+}
+
+# plain_ratios: "WINDOW SCREEN", the plain window's native density and its screen's.
+plain_ratios() {
+  local answer=""
+  echo >&"$plain_ask" && read -r -t 10 answer <&"$plain_answer" && echo "$answer"
+}
+
+# close_plain_window: ends the plain window's input, on which it quits, and waits for it.
+close_plain_window() {
+  exec {plain_ask}>&- {plain_answer}<&-
+  wait "$(<"$work/plain.pid")"
+  echo $? >"$work/plain.status"
+}
+
+# remake_faults BEFORE AFTER RATIOS: what is wrong with the program's windows, by their ids in
+# sway before and after the change to scale $step ("ZUMEL ZEDIZER"), given the plain window's
+# answer (plain_ratios) after it, whose screen must have taken that scale (a fractional one
+# rounded up, as the compositor reports the output's scale in whole numbers): where Qt's own
+# window took the scale too, each must be the same window; where it kept another density, each
+# must have been made anew.
+remake_faults() {
+  local -a before after
+  local own screen i
+  read -r -a before <<<"$1"
+  read -r -a after <<<"$2"
+  read -r own screen <<<"$3"
+  [ "$screen" = "$(awk -v s="$step" 'BEGIN { print (s == int(s)) ? s : int(s) + 1 }')" ] ||
+    { echo "the plain window's screen is at \"$screen\"" && return; }
+  for i in 0 1; do
+    if [ "$own" = "$step" ] && [ "${before[i]}" != "${after[i]}" ]; then
+      echo -n " window ${before[i]} made anew as ${after[i]};"
+    elif [ "$own" != "$step" ] && [ "${before[i]}" = "${after[i]}" ]; then
+      echo -n " window ${before[i]} kept;"
+    fi
+  done
+}
+
+# reconfigure SCALE MODE: sets the output's scale and mode, and the pointer's units to the new
+# mode's device pixels; sets mode.
+reconfigure() {
+  mode=$2
+  user swaymsg -q output HEADLESS-1 mode "$mode" scale "$1" && pointer layout "${mode%x*}" "${mode#*x}"
+}
+
 
 # titled TITLE: the id of the program's visible window titled TITLE. A window may be made anew
 # on the screen when the scale changes, under a new id.
@@ -164,11 +244,18 @@ ask_fractional() {
   fi
 }
 
-e2e_display "${SCREEN_SIZE[0]}x${SCREEN_SIZE[1]}"
-user swaymsg -q output HEADLESS-1 scale "${scales[0]}"
+# Each step's mode keeps both windows on the screen, as a window larger than the screen would be
+# cut down to it by the compositor when the window is made anew. For fractional scales the mode's
+# size in logical pixels must be whole: sway cuts a logical size down to whole pixels, and grim
+# then maps the output's rows onto fewer, blending neighbours (2400 x 1800 at 1.75 shows as
+# 2400 x 1799).
+mode=${steps[0]#*@}
+e2e_display "$mode"
+user swaymsg -q output HEADLESS-1 scale "${steps[0]%@*}"
+plain_window=$(readable_copy "$plain_window" "$work/bin")
 # Without the fractional scale protocol the program is given the next whole scale and sway shrinks
 # its picture, so that no pixel is exact: there is nothing to check.
-if [[ " ${scales[*]}" =~ \.[0-9]*[1-9] ]]; then
+if [[ " ${steps[*]%@*}" =~ \.[0-9]*[1-9] ]]; then
   ask_fractional
   [ -z "$fractional_missing" ] ||
     skip "fractional scales: $fractional_missing; the picture would be shrunk from a whole scale"
@@ -204,13 +291,17 @@ click "$scaling" "$(dev "${PLOT_BUTTON[0]}")" "$(dev "${PLOT_BUTTON[1]}")"
 
 figure=$LOADED_FIGURE
 tolerance=0
-for step in "${scales[@]}"; do
-  user swaymsg -q output HEADLESS-1 scale "$step"
+for change in "${steps[@]}"; do
+  step=${change%@*} new_mode=${change#*@}
+  ids="$(titled Zumel) $(titled Zedizer)"
+  plain_shown=1
+  open_plain_window || plain_shown=0
+  reconfigure "$step" "$new_mode"
   density "$step"
-  at="at scale $step:"
+  at="at scale $step, $new_mode:"
   unsteady_rects=("$(dev 360),$(dev 384) $(($(dev 569) - 1)),$(($(dev 441) - 1))"
     "$(dev 472),$(dev 472) $(($(dev 553) - 1)),$(($(dev 505) - 1))")
-  shot="$work/scale-$step"
+  shot="$work/scale-$step-$new_mode"
 
   awaited Zumel "$shot-colour.png" colour_faults >/dev/null
   judge "$at the colour surface's frame is $line device pixels on every side" \
@@ -221,6 +312,20 @@ for step in "${scales[@]}"; do
     "$(swatch_faults "$shot-colour.png")"
   judge "$at the rings drawn before, each one device pixel wide, where the plane says" \
     "$(awaited Zedizer "$shot-rings.png" scaling_faults)"
+
+  # Asked once the program's windows show the new scale, when the change has reached every
+  # client.
+  if ((plain_shown)); then
+    ratios=$(plain_ratios)
+    close_plain_window
+    if [ "${ratios%% *}" = "$step" ]; then
+      what="Qt's own windows take the scale by themselves; both windows stay the same ones"
+    else
+      what="Qt's own windows keep their old density; both windows are made anew"
+    fi
+    judge "$at $what" "$(remake_faults "$ids" "$(titled Zumel) $(titled Zedizer)" "$ratios")"
+  fi
+
   scaling=$(titled Zedizer)
   [ -n "$scaling" ] || continue
   sizes=""

@@ -6,6 +6,7 @@
 // presses and releases its buttons and turns its wheel on command, one command a line on stdin:
 //
 //   move X Y      to X,Y in the compositor's layout, which is WIDTH x HEIGHT from 0,0
+//   layout W H    the layout is W x H from now on (its screen has taken another mode or scale)
 //   press B       button B down: 1 left, 2 middle, 3 right
 //   release B     button B up
 //   wheel N       N notches of the vertical wheel, positive toward the user
@@ -124,6 +125,12 @@ int main(int argc, char** argv) {
     words >> b;
     const bool has_b = static_cast<bool>(words);
     const uint32_t now = NowMs();
+    if (command == "layout" && has_b && a > 0 && b > 0) {
+      width = a;
+      height = b;
+      std::cout << "ok" << std::endl;
+      continue;
+    }
     if (command == "move" && has_b && a >= 0 && b >= 0 && a < width && b < height) {
       wl_proxy_marshal_flags(pointer, kMotionAbsolute, nullptr, 1, 0, now, uint32_t(a), uint32_t(b),
                              uint32_t(width), uint32_t(height));

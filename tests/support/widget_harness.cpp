@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "toolkit/timer_object.h"
 
@@ -225,9 +226,18 @@ QColor PixelOf(QWidget* widget, QPoint at) {
 
 QImage OnScreen(QWidget* widget) {
   QWidget* window = widget->window();
-  const QImage all =
+  QImage all =
       window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-  return all.copy(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+  // The buffer's density is its own, not necessarily the widget's: as many device pixels across
+  // as the buffer has for the window's width. Each edge on the nearest device pixel boundary.
+  const qreal ratio = qreal(all.width()) / window->width();
+  const auto edge = [ratio](int at) { return int(std::floor(at * ratio + 0.5)); };
+  const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+  QImage shown = all.copy(
+      QRect(QPoint(edge(place.left()), edge(place.top())),
+            QPoint(edge(place.x() + place.width()) - 1, edge(place.y() + place.height()) - 1)));
+  shown.setDevicePixelRatio(ratio);
+  return shown;
 }
 
 QColor OnScreenPixel(QWidget* widget, QPoint at) {

@@ -94,7 +94,8 @@ QStringList FocusWalk(int tabs);
 QImage Shot(QWidget* widget);
 QColor PixelOf(QWidget* widget, QPoint at);
 // What the screen shows of the widget: its part of its window's backing store, which changes only
-// when the widget asked for a repaint and the event loop has run.
+// when the widget asked for a repaint and the event loop has run. In the backing store's device
+// pixels, whose ratio (the image's devicePixelRatio) may differ from the widget's own.
 QImage OnScreen(QWidget* widget);
 QColor OnScreenPixel(QWidget* widget, QPoint at);
 

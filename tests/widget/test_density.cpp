@@ -13,7 +13,9 @@
 // and Qt 6 turns it, unrounded, into the ratio of the screen and of every window on it, widgets
 // and buffer alike. The offscreen "dpr" setting is no way to get there: it reaches the screen
 // only, never the offscreen window, so on Qt 6.8 a window there draws at 1 whatever its screen
-// says, and on Qt 6.4 its widgets drew at the screen's ratio into a buffer at 1.
+// says, and on Qt 6.4 its widgets draw at the screen's ratio into a buffer at 1. That last is
+// the state a Qt 6.4 Wayland window is left in when its monitor takes a new mode and scale, so
+// the "lagging" screens keep the setting for the checks of that state.
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -56,7 +58,7 @@ QString At(QPoint at) {
 // way). Else where it stayed.
 QString MoveToRatio(QWidget* window, qreal ratio) {
   for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen->devicePixelRatio() != ratio) continue;
+    if (screen->name() != QString::number(ratio)) continue;
     window->move(screen->geometry().topLeft() + QPoint(40, 40));
     const auto arrived = [&] {
       const QWindow* handle = window->windowHandle();
@@ -75,6 +77,27 @@ QString MoveToRatio(QWidget* window, qreal ratio) {
         .arg(place(window->geometry()), place(handle ? handle->geometry() : QRect()));
   }
   return "no screen at " + RatioName(ratio);
+}
+
+// Moves the window onto the "lagging" screen of `ratio`, whose native windows keep a density of
+// their own, and waits until it is there. Skips the test where the native window and its widgets
+// agree there all the same, as this platform then cannot leave one behind the other.
+bool MoveToLaggingScreen(QWidget* window, qreal ratio) {
+  const auto screens = QGuiApplication::screens();
+  const auto found = std::find_if(screens.begin(), screens.end(), [ratio](QScreen* s) {
+    return s->name() == "lagging " + QString::number(ratio);
+  });
+  if (found == screens.end()) return false;
+  window->move((*found)->geometry().topLeft() + QPoint(40, 40));
+  const auto arrived = [&] {
+    const QWindow* handle = window->windowHandle();
+    return window->screen() == *found && handle && window->geometry() == handle->geometry();
+  };
+  return QTest::qWaitFor(arrived);
+}
+
+bool NativeWindowLags(const QWidget* window) {
+  return window->windowHandle()->devicePixelRatio() != window->devicePixelRatioF();
 }
 
 // The device pixels an opaque control at `place` covers in its window: Qt puts each edge of a
@@ -266,7 +289,10 @@ class DensityTest : public QObject {
     for (qreal ratio : kRatios) {
       const auto screens = QGuiApplication::screens();
       QVERIFY2(std::any_of(screens.begin(), screens.end(),
-                           [ratio](QScreen* s) { return s->devicePixelRatio() == ratio; }),
+                           [ratio](QScreen* s) {
+                             return s->name() == QString::number(ratio) &&
+                                    s->devicePixelRatio() == ratio;
+                           }),
                qPrintable("no screen at " + RatioName(ratio) + ": run with densities.json"));
     }
   }
@@ -419,6 +445,67 @@ class DensityTest : public QObject {
       }
     }
     QCOMPARE(all_ink, ring_ink);
+    window.Close();
+  }
+
+  // Rings drawn before and after a move to a screen whose native windows keep their density while
+  // the widgets take the screen's (as a Wayland window of Qt 6.4 keeps its old scale when its
+  // monitor takes a new mode and scale), as the window's backing store holds them: what the
+  // surface stores must follow the density it is painted at, not its widget's.
+  void ringsInTheBackingStore_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("plot_first");
+    for (qreal ratio : {1.5, 2.0, 3.0}) {
+      QTest::addRow("%s, plotted there", qPrintable(RatioName(ratio))) << ratio << false;
+      QTest::addRow("%s, plotted before the move", qPrintable(RatioName(ratio))) << ratio << true;
+    }
+  }
+  void ringsInTheBackingStore() {
+    QFETCH(qreal, ratio);
+    QFETCH(bool, plot_first);
+    ScalingWindow window;
+    QVERIFY(window.Open());
+    if (plot_first) window.Press(kPlot);
+    QVERIFY(MoveToLaggingScreen(window.window(), ratio));
+    if (!NativeWindowLags(window.window())) QSKIP("this Qt's native windows here keep in step");
+    if (!plot_first) window.Press(kPlot);
+
+    const QRgb back = oracle::kSurfaceBack.rgb();
+    const auto faults = [&] {
+      const QImage stored = harness::OnScreen(window.window());
+      const qreal stored_ratio = stored.devicePixelRatio();
+      const int line = LineWidth(stored_ratio);
+      const QRect inner = DevicePlace(window.Surface()->geometry(), stored_ratio)
+                              .adjusted(line, line, -line, -line);
+      QStringList found;
+      for (QPointF point : {QPointF(2, 5), QPointF(-2, 5), QPointF(-2, -5)}) {
+        const QPoint centre = oracle::ScalingPlane(inner).Pixel(point);
+        const QString mismatch =
+            RingMismatch(stored, centre, oracle::RingRadius(inner.width()), kBlack, back);
+        if (!mismatch.isEmpty()) found << mismatch;
+      }
+      return found.join("; ");
+    };
+    // Once the repaints the plot and the move asked for are done.
+    QVERIFY2(harness::Await(faults, QString()).isEmpty(), qPrintable(faults()));
+    window.Close();
+  }
+
+  // A native window that keeps its density on a screen of another since it came there is not
+  // made anew over and over as the window paints: a new one would keep it as well. Only a change
+  // under a window in step with its widgets calls for one.
+  void nativeWindowKeptWhereANewOneWouldLag() {
+    ScalingWindow window;
+    QVERIFY(window.Open());
+    QWidget* shown = window.window();
+    QVERIFY(MoveToLaggingScreen(shown, 2));
+    if (!NativeWindowLags(shown)) QSKIP("this Qt's native windows here keep in step");
+    const WId native = shown->winId();
+    for (int i = 0; i < 3; ++i) {
+      shown->repaint();                      // through an update request, at once
+      QCoreApplication::sendPostedEvents();  // what the window's watch put off until then
+      QCOMPARE(shown->winId(), native);
+    }
     window.Close();
   }
 
