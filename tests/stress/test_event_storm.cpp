@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "tests/stress/stress_support.h"
+#include "tests/support/colour_window_harness.h"
 #include "tests/support/samples.h"
-#include "tests/widget/colour_window_harness.h"
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 #include "toolkit/scroll_bar_widget.h"
 #include "toolkit/timer_object.h"
 

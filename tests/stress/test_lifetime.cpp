@@ -12,8 +12,8 @@
 #include <QTest>
 
 #include "tests/stress/stress_support.h"
-#include "tests/widget/colour_window_harness.h"
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/colour_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 #include "toolkit/timer_object.h"
 
 using harness::kMove;

@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "tests/stress/stress_support.h"
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 
 using harness::kMove;
 using harness::kPause;

@@ -15,8 +15,8 @@
 #include <optional>
 #include <vector>
 
-#include "tests/widget/colour_window_harness.h"
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/colour_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 #include "toolkit/colours.h"
 #include "toolkit/picture_box_widget.h"
 #include "toolkit/window.h"

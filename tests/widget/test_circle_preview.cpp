@@ -7,8 +7,8 @@
 #include <QTest>
 #include <cmath>
 
+#include "tests/support/colour_window_harness.h"
 #include "tests/support/samples.h"
-#include "tests/widget/colour_window_harness.h"
 
 using harness::DragSlack;
 using harness::DragThumbTo;

@@ -8,8 +8,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include "tests/support/colour_window_harness.h"
 #include "tests/support/samples.h"
-#include "tests/widget/colour_window_harness.h"
 #include "toolkit/clock.h"
 #include "toolkit/time_format.h"
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/widget/colour_window_harness.h"
+#include "tests/support/colour_window_harness.h"
 
 using harness::HasPixel;
 using harness::Rgb;

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "tests/widget/colour_window_harness.h"
+#include "tests/support/colour_window_harness.h"
 
 using harness::DragSlack;
 using harness::DragThumbTo;

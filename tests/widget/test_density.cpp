@@ -26,10 +26,10 @@
 #include <QWindow>
 #include <cmath>
 
+#include "tests/support/colour_window_harness.h"
 #include "tests/support/plane.h"
 #include "tests/support/ring_reader.h"
-#include "tests/widget/colour_window_harness.h"
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 #include "toolkit/picture_box_widget.h"
 
 using namespace harness;

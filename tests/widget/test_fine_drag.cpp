@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "tests/widget/colour_window_harness.h"
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/colour_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 #include "toolkit/scroll_bar_widget.h"
 #include "toolkit/timer_object.h"
 

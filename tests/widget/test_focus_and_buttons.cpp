@@ -11,8 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/widget/colour_window_harness.h"
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/colour_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 
 using harness::Rgb;
 using harness::Shot;

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 #include "toolkit/timer_object.h"
 
 using harness::DragThumbTo;

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 #include "toolkit/timer_object.h"
 
 using harness::Shot;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 
 using harness::kPlot;
 using oracle::ExpectedFigure;

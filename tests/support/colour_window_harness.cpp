@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "tests/widget/colour_window_harness.h"
+#include "tests/support/colour_window_harness.h"
 
 #include <QTest>
 

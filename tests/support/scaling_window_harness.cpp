@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "tests/widget/scaling_window_harness.h"
+#include "tests/support/scaling_window_harness.h"
 
 #include <QApplication>
 #include <QTest>
