@@ -16,8 +16,8 @@
 # With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
 set -uo pipefail
 
-# shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
-source "$(dirname "$0")/e2e_lib.sh" "$@"
+# shellcheck source-path=SCRIPTDIR source=lib/harness.sh
+source "$(dirname "$0")/lib/harness.sh" "$@"
 
 # ---------------------------------------------------------------------------------------------
 # Window layout, in pixels inside the window's inner area, measured on screenshots.

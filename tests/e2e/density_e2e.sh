@@ -16,11 +16,11 @@ set -uo pipefail
 
 # Where a ring lands on the dense surface is the tests' own arithmetic, in surface_oracle.
 oracle=${SURFACE_ORACLE:?SURFACE_ORACLE names the built surface_oracle}
-# shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
-source "$(dirname "$0")/e2e_lib.sh" "$@"
+# shellcheck source-path=SCRIPTDIR source=lib/harness.sh
+source "$(dirname "$0")/lib/harness.sh" "$@"
 e2e_begin Xvfb xauth xdotool xwininfo import convert compare setpriv awk
-# shellcheck source-path=SCRIPTDIR source=e2e_density.sh
-source "$(dirname "$0")/e2e_density.sh"
+# shellcheck source-path=SCRIPTDIR source=lib/dense_screen.sh
+source "$(dirname "$0")/lib/dense_screen.sh"
 density "${DENSITY:?DENSITY=SCALE is needed}"
 
 e2e_display "$(dev 1280)x$(dev 1024)"

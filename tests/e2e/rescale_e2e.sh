@@ -27,15 +27,15 @@
 # With E2E_ARTIFACTS=DIR the screenshots and program logs are copied there before clean-up.
 set -uo pipefail
 
-# shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
-source "$(dirname "$0")/e2e_lib.sh" "$@"
+# shellcheck source-path=SCRIPTDIR source=lib/harness.sh
+source "$(dirname "$0")/lib/harness.sh" "$@"
 if [ "$window_system" != wayland ]; then
   echo "usage: $0 --wayland PATH/TO/zumel PATH/TO/virtual_pointer" >&2
   exit 2
 fi
 e2e_begin convert compare setpriv awk
-# shellcheck source-path=SCRIPTDIR source=e2e_density.sh
-source "$(dirname "$0")/e2e_density.sh"
+# shellcheck source-path=SCRIPTDIR source=lib/dense_screen.sh
+source "$(dirname "$0")/lib/dense_screen.sh"
 read -r -a steps <<<"${STEPS:?STEPS=\"SCALE@MODE ...\" is needed}"
 density "${steps[0]%@*}"
 

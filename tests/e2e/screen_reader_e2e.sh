@@ -23,8 +23,8 @@ if [ $# -ne 3 ]; then
 fi
 readonly listen=$3
 oracle=${SURFACE_ORACLE:?SURFACE_ORACLE names the built surface_oracle}
-# shellcheck source-path=SCRIPTDIR source=e2e_lib.sh
-source "$(dirname "$0")/e2e_lib.sh" "$1" "$2"
+# shellcheck source-path=SCRIPTDIR source=lib/harness.sh
+source "$(dirname "$0")/lib/harness.sh" "$1" "$2"
 e2e_begin Xvfb xauth xdotool import convert setpriv dbus-daemon awk sort comm
 
 # ---------------------------------------------------------------------------------------------

@@ -22,8 +22,8 @@ readonly cmake=$1 build=$2 app_id=$3
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/zumel-install.XXXXXX") || exit 1
 trap 'rm -rf "$prefix"' EXIT
 
-# shellcheck source-path=SCRIPTDIR source=../e2e/e2e_lib.sh
-source "$(dirname "$0")/../e2e/e2e_lib.sh" "$prefix/bin/zumel" "$4"
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib/harness.sh
+source "$(dirname "$0")/../e2e/lib/harness.sh" "$prefix/bin/zumel" "$4"
 e2e_begin desktop-file-validate xmllint readelf Xvfb xauth xdotool xprop setpriv awk
 trap 'cleanup; rm -rf "$prefix"' EXIT
 

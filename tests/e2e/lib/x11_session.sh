@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: MIT
 
 # shellcheck shell=bash
-# shellcheck disable=SC2154 # work, helper and the checks' bookkeeping come from e2e_lib.sh
-# Sourced by e2e_lib.sh, after private-display.sh: the window system of the X11 runs. A private Xvfb without a window
+# shellcheck disable=SC2154 # work, helper and the checks' bookkeeping come from harness.sh
+# Sourced by harness.sh, after private-display.sh: the window system of the X11 runs. A private Xvfb without a window
 # manager, input through xdotool, screenshots through import, closes through send_close.
 
-# shellcheck disable=SC2034 # read by e2e_lib.sh
+# shellcheck disable=SC2034 # read by harness.sh
 window_system_tools=(Xvfb xauth xdotool xwininfo xprop import)
 # shellcheck disable=SC2034 # read by the sourcing scripts
 has_keyboard=1
@@ -30,7 +30,7 @@ e2e_display() {
 }
 
 # What runs the program (or a command that starts it) in the session, in the process it starts.
-# shellcheck disable=SC2034 # read by e2e_lib.sh
+# shellcheck disable=SC2034 # read by harness.sh
 program_runner=(setpriv --pdeathsig TERM)
 
 # program_windows PID: the ids of the process's visible top-level windows, one a line. Qt keeps

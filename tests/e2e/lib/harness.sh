@@ -6,10 +6,10 @@
 # Sourced by the end-to-end scripts, with the script's own arguments: bookkeeping of checks, a
 # private session of a window system with clean-up, runs of the program, its windows,
 # screenshots and pixels. The scenarios are the same on either window system: X11 (a private
-# Xvfb, e2e_x11.sh) or Wayland (a private sway, e2e_wayland.sh).
+# Xvfb, x11_session.sh) or Wayland (a private sway, wayland_session.sh).
 #
-#   source e2e_lib.sh PATH/TO/zumel PATH/TO/send_close
-#   source e2e_lib.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
+#   source harness.sh PATH/TO/zumel PATH/TO/send_close
+#   source harness.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
 #
 # The sourcing script then calls e2e_begin before anything else. With E2E_ARTIFACTS=DIR the
 # screenshots and program logs are copied there before clean-up.
@@ -39,18 +39,18 @@ unsteady_rects=()
 # ---------------------------------------------------------------------------------------------
 # Bookkeeping.
 
-# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/checks.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../../../scripts/lib/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/checks.sh"
 
 # ---------------------------------------------------------------------------------------------
 # The session: a work folder, clean-up on every way out, a clean environment.
 
-# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/private-display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/private-display.sh"
-# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/scroll-bar-reading.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/scroll-bar-reading.sh"
-# shellcheck source-path=SCRIPTDIR source=e2e_x11.sh
-source "$(dirname "${BASH_SOURCE[0]}")/e2e_$window_system.sh"
+# shellcheck source-path=SCRIPTDIR source=../../../scripts/lib/private-display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/private-display.sh"
+# shellcheck source-path=SCRIPTDIR source=../../../scripts/lib/scroll-bar-reading.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/scroll-bar-reading.sh"
+# shellcheck source-path=SCRIPTDIR source-path=SCRIPTDIR/lib source=x11_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/${window_system}_session.sh"
 
 work=""
 runners=()

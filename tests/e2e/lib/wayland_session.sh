@@ -3,18 +3,18 @@
 # SPDX-License-Identifier: MIT
 
 # shellcheck shell=bash
-# shellcheck disable=SC2154 # work, helper and the checks' bookkeeping come from e2e_lib.sh
-# Sourced by e2e_lib.sh: the window system of the Wayland runs. A private sway on its headless
+# shellcheck disable=SC2154 # work, helper and the checks' bookkeeping come from harness.sh
+# Sourced by harness.sh: the window system of the Wayland runs. A private sway on its headless
 # backend, with XWayland ready to start should an X client come, a virtual pointer of our own for
 # input, screenshots through grim, closes through sway's kill.
 #
 # The session runs as an unprivileged user (see private-compositor.sh); the program and the
 # pointer are copied into the work folder for it.
 
-# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/private-compositor.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/private-compositor.sh"
+# shellcheck source-path=SCRIPTDIR source=../../../scripts/lib/private-compositor.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/private-compositor.sh"
 
-# shellcheck disable=SC2034 # read by e2e_lib.sh
+# shellcheck disable=SC2034 # read by harness.sh
 window_system_tools=(sway swaymsg grim jq Xwayland dbus-daemon)
 # sway's kill asks a window to close as a close box does; there is no virtual keyboard.
 # shellcheck disable=SC2034 # read by the sourcing scripts
@@ -60,7 +60,7 @@ pointer() {
 }
 
 # What runs the program (or a command that starts it) in the session, in the process it starts.
-# shellcheck disable=SC2034 # read by e2e_lib.sh
+# shellcheck disable=SC2034 # read by harness.sh
 program_runner=(setpriv --pdeathsig TERM "${as_user[@]}")
 
 # views JQ_CONDITION: the windows in sway's tree that meet the condition, as jq sees them.

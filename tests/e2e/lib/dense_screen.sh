@@ -5,7 +5,7 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end scripts that look at a dense screen: where controls of the windows'
 # layout fall on the device's pixels, and whether frames are whole device pixels thick. Needs
-# e2e_lib.sh's colours and same; call density first.
+# harness.sh's colours and same; call density first.
 
 # Where the controls these checks look at lie, in pixels of their window's inner area, as
 # "LEFT TOP WIDTH HEIGHT": the drawing surfaces with their frames, and the colour window's swatches.
@@ -72,7 +72,7 @@ count_faults() {
 
 # mirror_faults FILE GEOMETRY: what is wrong when the region (WxH+X+Y) should be the same mirrored
 # left to right and top to bottom, as a round swatch drawn at device resolution is.
-# shellcheck disable=SC2154 # work comes from e2e_lib.sh
+# shellcheck disable=SC2154 # work comes from harness.sh
 mirror_faults() {
   local crop="$work/mirror.png"
   convert "$1" -crop "$2" +repage "$crop"
