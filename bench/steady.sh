@@ -33,17 +33,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/lib/private-display.sh"
 # shellcheck source-path=SCRIPTDIR source=../scripts/lib/scroll-bar-reading.sh
 source "$here/../scripts/lib/scroll-bar-reading.sh"
+# shellcheck source-path=SCRIPTDIR source=../scripts/lib/window-layout.sh
+source "$here/../scripts/lib/window-layout.sh"
+# shellcheck source-path=SCRIPTDIR source=../scripts/lib/x11-input.sh
+source "$here/../scripts/lib/x11-input.sh"
 # shellcheck source-path=SCRIPTDIR source=stats.sh
 source "$here/stats.sh"
 
-# Where the windows' parts are, in window pixels (twips / 15).
-readonly -a FORM2_BUTTON=(260 492)
-readonly -a MOVE_BUTTON=(168 304)
-readonly -a PERIOD_BAR=(136 336 73 17)  # left top length thickness
-readonly -a SCALING_SURFACE=(17 33 271 247)
-readonly -a FLOOR_SURFACE=(16 8 313 297)
-# The pointer rests here between actions, away from every window.
-readonly PARK_X=1270 PARK_Y=1020
+# The scaling surface's inner area, inside its one-pixel frame; the floor, a plain program of the
+# colour window's shape, draws on the colour surface's place.
+readonly -a SCALING_INNER=($((SCALING_SURFACE[0] + 1)) $((SCALING_SURFACE[1] + 1))
+  $((SCALING_SURFACE[2] - 2)) $((SCALING_SURFACE[3] - 2)))
 # Where the windows go on the 1280 x 1024 screen: the colour window at the top left, the
 # scaling window to its right, the floor below that; none overlaps another.
 readonly -a SCALING_AT=(650 0) FLOOR_AT=(650 400)
@@ -63,7 +63,7 @@ cleanup() {
 trap cleanup EXIT
 clean_session "$work"
 start_private_display "$work"
-xdotool mousemove "$PARK_X" "$PARK_Y"
+park
 
 fail() {
   echo "steady.sh: $*" >&2
@@ -101,8 +101,8 @@ windows() {
   fail "no $2 visible windows of process $1"
 }
 
-# place WINDOW X Y: moves a window there (there is no window manager to object).
-place() {
+# move_window WINDOW X Y: moves a window there (there is no window manager to object).
+move_window() {
   xdotool windowmove "$1" "$2" "$3"
 }
 
@@ -152,30 +152,28 @@ run "$floor"
 floor_pid=$started
 colour=$(windows "$program" 1)
 floor_window=$(windows "$floor_pid" 1)
-place "$colour" 0 0
-place "$floor_window" "${FLOOR_AT[@]}"
+move_window "$colour" 0 0
+move_window "$floor_window" "${FLOOR_AT[@]}"
 sleep "$SETTLE_S"
 measure idle_program "$program" "$(rect "$colour")" idle_floor "$floor_pid" "$(rect "$floor_window")"
 stop "$floor_pid"
 
 # --- Animating: the scaling window opened from the colour window, its period bar's thumb
 # dragged to the far left (10 ms), then "Move"; the floor animating beside it.
-xdotool mousemove --window "$colour" "${FORM2_BUTTON[@]}" click 1 mousemove "$PARK_X" "$PARK_Y"
+click "$colour" "${FORM2_BUTTON[@]}"
 scaling=$(windows "$program" 2 | grep -vx "$colour")
-place "$scaling" "${SCALING_AT[@]}"
+move_window "$scaling" "${SCALING_AT[@]}"
 sleep 0.5
 import -window "$scaling" "$work/scaling.png"
 thumb=$(thumb_centre "$work/scaling.png" "${PERIOD_BAR[@]}" horizontal)
 [ -n "$thumb" ] || fail "no thumb on the period bar"
 bar_y=$((PERIOD_BAR[1] + PERIOD_BAR[3] / 2))
-xdotool mousemove --window "$scaling" "$thumb" "$bar_y" mousedown 1 \
-  mousemove --window "$scaling" $(((thumb + PERIOD_BAR[0]) / 2)) "$bar_y" \
-  mousemove --window "$scaling" $((PERIOD_BAR[0] - 40)) "$bar_y" mouseup 1 \
-  mousemove --window "$scaling" "${MOVE_BUTTON[@]}" click 1 mousemove "$PARK_X" "$PARK_Y"
+drag "$scaling" "$thumb" "$bar_y" $((PERIOD_BAR[0] - 40)) "$bar_y"
+click "$scaling" "${MOVE_BUTTON[@]}"
 run "$floor" animate
 floor_pid=$started
 floor_window=$(windows "$floor_pid" 1)
-place "$floor_window" "${FLOOR_AT[@]}"
+move_window "$floor_window" "${FLOOR_AT[@]}"
 sleep "$SETTLE_S"
-measure animating_program "$program" "$(rect "$scaling" "${SCALING_SURFACE[@]}")" \
-  animating_floor "$floor_pid" "$(rect "$floor_window" "${FLOOR_SURFACE[@]}")"
+measure animating_program "$program" "$(rect "$scaling" "${SCALING_INNER[@]}")" \
+  animating_floor "$floor_pid" "$(rect "$floor_window" "${COLOUR_SURFACE[@]}")"

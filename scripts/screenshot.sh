@@ -36,6 +36,10 @@ done
 
 # shellcheck source-path=SCRIPTDIR source=lib/private-display.sh
 source scripts/lib/private-display.sh
+# shellcheck source-path=SCRIPTDIR source=lib/window-layout.sh
+source scripts/lib/window-layout.sh
+# shellcheck source-path=SCRIPTDIR source=lib/x11-input.sh
+source scripts/lib/x11-input.sh
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-shot.XXXXXX")
 app_pid=""
@@ -54,14 +58,11 @@ trap 'exit 143' TERM
 
 clean_session "$work"
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
-# px N: a length in the window's pixels at standard density, in screen pixels.
-px() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", int(n * s + 0.5) }'; }
-start_private_display "$work" "$(px 1280)x$(px 1024)" || {
+start_private_display "$work" "$(dev 1280)x$(dev 1024)" || {
   echo "screenshot.sh: Xvfb did not start" >&2
   exit 1
 }
 
-park() { xdotool mousemove "$(px 1270)" "$(px 1020)"; }
 park
 "$zumel" >"$work/zumel.log" 2>&1 &
 app_pid=$!
@@ -83,11 +84,12 @@ await_window "colour window"
 # settle FILE: a screenshot of $win once two captures in a row agree outside the colour window's
 # clock label and End button, which change every second.
 settle() {
-  local i
+  local i rect
+  local -a unsteady=()
+  while read -r rect; do unsteady+=(-draw "rectangle $rect"); done < <(clock_driven)
   for ((i = 0; i < 50; i++)); do
     import -window "$win" "$1"
-    convert "$1" -fill black -draw "rectangle $(px 360),$(px 384) $(($(px 569) - 1)),$(($(px 441) - 1))" \
-      -draw "rectangle $(px 472),$(px 472) $(($(px 553) - 1)),$(($(px 505) - 1))" "$work/now.png"
+    convert "$1" -fill black "${unsteady[@]}" "$work/now.png"
     if [ -f "$work/before.png" ] && compare -metric AE "$work/before.png" "$work/now.png" null: 2>/dev/null; then
       rm -f "$work/before.png"
       return 0
@@ -99,29 +101,13 @@ settle() {
   return 1
 }
 
-# drag X0 Y0 X1 Y1: a thumb drag with the left button, in window coordinates.
-drag() {
-  xdotool mousemove --window "$win" "$(px "$1")" "$(px "$2")" mousedown 1 \
-    mousemove --window "$win" "$(px $((($1 + $3) / 2)))" "$(px $((($2 + $4) / 2)))" \
-    mousemove --window "$win" "$(px "$3")" "$(px "$4")" mouseup 1
-  park
-  settle "$work/step.png"
-}
-
-# click X Y [BUTTON]: a click in window coordinates, left unless told.
-click() {
-  xdotool mousemove --window "$win" "$(px "$1")" "$(px "$2")" click "${3:-1}"
-  park
-  settle "$work/step.png"
-}
-
 settle "$work/step.png"
-# Level thumbs start at x 155 in their bars; about 6 levels per pixel.
-drag 155 368 189 368 # red, about 200
-drag 155 408 175 408 # green, about 120
-drag 155 448 165 448 # blue, about 60
-# The size thumb starts at y 396 (size 50); about 1.5 per pixel.
-drag 64 396 64 406 # size, about 65
+# About 6 levels per pixel along a level bar, 1.5 sizes along the size bar; each input action
+# (x11-input.sh) is followed by a settled screenshot.
+drag_thumb "$win" "${RED_THUMB[@]}" 34 0; settle "$work/step.png"   # red, about 200
+drag_thumb "$win" "${GREEN_THUMB[@]}" 20 0; settle "$work/step.png" # green, about 120
+drag_thumb "$win" "${BLUE_THUMB[@]}" 10 0; settle "$work/step.png"  # blue, about 60
+drag_thumb "$win" "${SIZE_THUMB[@]}" 0 10; settle "$work/step.png"  # size, about 65
 
 mkdir -p docs
 settle "$work/final.png"
@@ -130,15 +116,17 @@ echo "wrote docs/colour_window$suffix.png"
 
 # The scaling window opens over the colour window's corner; no window manager moves it.
 colour_win=$win
-click 260 492 # Form2
+click_scaled "$win" "${FORM2_BUTTON[@]}"; settle "$work/step.png"
 await_window "scaling window" "$colour_win"
 settle "$work/step.png"
-click 76 304 # Plot
-# The surface's inner area starts at 17,33; its middle is at 152,156.
-click 152 156   # enlarge about the middle,
-click 152 156   # twice more, which spreads the rings well apart,
-click 152 156
-click 100 200 3 # and shrink about a point down and left, which shifts them that way
+click_scaled "$win" "${PLOT_BUTTON[@]}"; settle "$work/step.png"
+# The surface's middle pixel.
+read -r mid_x mid_y <<<"$(middle "${SCALING_SURFACE[@]}")"
+for ((i = 0; i < 3; i++)); do # enlarge about the middle three times, which spreads the rings
+  click_scaled "$win" "$mid_x" "$mid_y"; settle "$work/step.png"
+done
+# and shrink about a point down and left, which shifts them that way
+click_scaled "$win" 100 200 3; settle "$work/step.png"
 settle "$work/final.png"
 cp "$work/final.png" "docs/scaling_window$suffix.png"
 echo "wrote docs/scaling_window$suffix.png"

@@ -20,26 +20,24 @@ set -uo pipefail
 source "$(dirname "$0")/lib/harness.sh" "$@"
 
 # ---------------------------------------------------------------------------------------------
-# Window layout, in pixels inside the window's inner area, measured on screenshots.
+# What this window's checks read of its layout (window-layout.sh), in pixels inside the window's
+# inner area.
 
-readonly WIDTH=599 HEIGHT=537
+readonly WIDTH=$((COLOUR_WINDOW[0])) HEIGHT=$((COLOUR_WINDOW[1]))
 readonly BACKGROUND="128 255 255"
-# Level bars (left top length thickness) and the size bar.
-readonly -a RED_BAR=(128 352 97 33) GREEN_BAR=(128 392 97 33) BLUE_BAR=(128 432 97 33)
-readonly -a SIZE_BAR=(48 336 121 33)
 # The drawing surface's inner area (inside its one-pixel frame) and its centre pixel.
-readonly SURFACE_LEFT=17 SURFACE_TOP=9 SURFACE_W=311 SURFACE_H=295
-readonly SURFACE_CX=172 SURFACE_CY=156
-readonly -a SHAPE1_CENTRE=(488 136) SHAPE2_CENTRE=(492 236)
-# Controls that change with the clock every second; left out when screenshots are compared.
-readonly CLOCK_LABEL_RECT="360,384 568,440" END_BUTTON_RECT="472,472 552,504"
-readonly -a END_BUTTON_CENTRE=(512 488) END_BUTTON_SAMPLE=(478 478)
+readonly SURFACE_LEFT=$((COLOUR_SURFACE[0] + 1)) SURFACE_TOP=$((COLOUR_SURFACE[1] + 1))
+readonly SURFACE_W=$((COLOUR_SURFACE[2] - 2)) SURFACE_H=$((COLOUR_SURFACE[3] - 2))
+readonly SURFACE_CX=$((SURFACE_LEFT + SURFACE_W / 2)) SURFACE_CY=$((SURFACE_TOP + SURFACE_H / 2))
+# The End button's back, inside its bevel.
+readonly -a END_BUTTON_SAMPLE=($((END_BUTTON_PLACE[0] + 6)) $((END_BUTTON_PLACE[1] + 6)))
 # Label crops (WxH+X+Y).
-readonly LABEL1="57x25+232+352" LABEL2="57x25+232+392" LABEL3="57x25+232+432"
-readonly CLOCK_LABEL="209x57+360+384"
+LABEL1=$(crop "${RED_LABEL[@]}") LABEL2=$(crop "${GREEN_LABEL[@]}") LABEL3=$(crop "${BLUE_LABEL[@]}")
+CLOCK_LABEL_CROP=$(crop "${CLOCK_LABEL[@]}")
+readonly LABEL1 LABEL2 LABEL3 CLOCK_LABEL_CROP
 
 e2e_begin convert compare setpriv timeout od pgrep
-unsteady_rects=("$CLOCK_LABEL_RECT" "$END_BUTTON_RECT")
+mapfile -t unsteady_rects < <(clock_driven)
 
 # ---------------------------------------------------------------------------------------------
 # Helpers of this window's checks.
@@ -168,9 +166,9 @@ if [ -n "$win" ]; then
 window background, top left|4|4|$BACKGROUND
 window background, bottom right|594|532|$BACKGROUND
 window background between controls|400|60|$BACKGROUND
-round swatch starts black|488|136|0 0 0
+round swatch starts black|${ROUND_SWATCH_MIDDLE[0]}|${ROUND_SWATCH_MIDDLE[1]}|0 0 0
 round swatch is round: the window shows at its box's corner|465|113|$BACKGROUND
-square swatch starts white|492|236|255 255 255
+square swatch starts white|${SQUARE_SWATCH_MIDDLE[0]}|${SQUARE_SWATCH_MIDDLE[1]}|255 255 255
 square swatch's corner is its black outline|464|208|0 0 0
 drawing surface's frame is grey|16|150|128 128 128
 clock label's background is red|565|437|255 0 0
@@ -187,7 +185,7 @@ EOF
       fail "drawing surface starts white and empty" "colours inside the frame: $surface_colours"
     fi
 
-    white_text=$(convert "$initial" -crop "$CLOCK_LABEL" +repage -fill black +opaque white \
+    white_text=$(convert "$initial" -crop "$CLOCK_LABEL_CROP" +repage -fill black +opaque white \
       -format '%[fx:round(mean*w*h)]' info:)
     if [ "$white_text" -gt 50 ]; then
       pass "clock label shows white text"
@@ -207,7 +205,7 @@ if [ -n "$win" ] && [ -n "$initial" ]; then
   for ((i = 0; i < WAIT_TENTHS / 2; i++)); do
     capture "$win" "$work/tick.png" || continue
     now_colour=$(rgb "$work/tick.png" "${END_BUTTON_SAMPLE[@]}")
-    if [ "$now_colour" != "$end_colour" ] && ! crops_equal "$initial" "$work/tick.png" "$CLOCK_LABEL"; then
+    if [ "$now_colour" != "$end_colour" ] && ! crops_equal "$initial" "$work/tick.png" "$CLOCK_LABEL_CROP"; then
       ticked=1
       break
     fi
@@ -240,14 +238,14 @@ level_drag() {
   fi
   y=$((top + thick / 2))
   drag "$win" "$centre" "$y" $((centre + dx)) "$y"
-  if ! wait_colour_change "$win" "$after" "${SHAPE1_CENTRE[@]}" "$mixed"; then
+  if ! wait_colour_change "$win" "$after" "${ROUND_SWATCH_MIDDLE[@]}" "$mixed"; then
     fail "$name drag" "window did not settle"
     return
   fi
 
   local shape1 shape2 r g b want_r want_g want_b old
-  shape1=$(rgb "$after" "${SHAPE1_CENTRE[@]}")
-  shape2=$(rgb "$after" "${SHAPE2_CENTRE[@]}")
+  shape1=$(rgb "$after" "${ROUND_SWATCH_MIDDLE[@]}")
+  shape2=$(rgb "$after" "${SQUARE_SWATCH_MIDDLE[@]}")
   read -r r g b <<<"$shape1"
   read -r want_r want_g want_b <<<"$mixed"
   local -a levels=("" "$r" "$g" "$b")
@@ -328,10 +326,10 @@ the End key|key $win End"
     new_thumb=$(thumb_centre "$current" "${GREEN_BAR[@]}" horizontal)
     problems=""
     [ $moved -eq 1 ] || problems+=" the bar did not move (thumb at $old_thumb);"
-    [ "$(rgb "$current" "${SHAPE1_CENTRE[@]}")" = "$(rgb "$previous" "${SHAPE1_CENTRE[@]}")" ] ||
-      problems+=" round swatch became RGB($(rgb "$current" "${SHAPE1_CENTRE[@]}"));"
-    [ "$(rgb "$current" "${SHAPE2_CENTRE[@]}")" = "$(rgb "$previous" "${SHAPE2_CENTRE[@]}")" ] ||
-      problems+=" square swatch became RGB($(rgb "$current" "${SHAPE2_CENTRE[@]}"));"
+    [ "$(rgb "$current" "${ROUND_SWATCH_MIDDLE[@]}")" = "$(rgb "$previous" "${ROUND_SWATCH_MIDDLE[@]}")" ] ||
+      problems+=" round swatch became RGB($(rgb "$current" "${ROUND_SWATCH_MIDDLE[@]}"));"
+    [ "$(rgb "$current" "${SQUARE_SWATCH_MIDDLE[@]}")" = "$(rgb "$previous" "${SQUARE_SWATCH_MIDDLE[@]}")" ] ||
+      problems+=" square swatch became RGB($(rgb "$current" "${SQUARE_SWATCH_MIDDLE[@]}"));"
     crops_equal "$previous" "$current" "$LABEL2" || problems+=" Label2 changed;"
     if [ -z "$problems" ]; then
       pass "green bar moved by $what ($old_thumb -> $new_thumb): swatches and Label2 unchanged"
@@ -342,7 +340,7 @@ the End key|key $win End"
   done <<<"$moves"
   before=$previous
   # Whatever went wrong above, the drags below start from the swatch as it now shows.
-  mixed=$(rgb "$before" "${SHAPE1_CENTRE[@]}")
+  mixed=$(rgb "$before" "${ROUND_SWATCH_MIDDLE[@]}")
 fi
 
 # --- Green and blue drags: green inside the bar from where the keys left it, blue past the
@@ -375,9 +373,9 @@ if [ -n "$win" ] && [ -n "$initial" ] && [ "$has_keyboard" = 1 ]; then
     fi
     after="$work/fine-$target.png"
     shift_drag "$win" "$centre" $((rt + rthick / 2)) $((target - red))
-    wait_colour_change "$win" "$after" "${SHAPE1_CENTRE[@]}" "$mixed"
-    got=$(rgb "$after" "${SHAPE1_CENTRE[@]}")
-    square=$(rgb "$after" "${SHAPE2_CENTRE[@]}")
+    wait_colour_change "$win" "$after" "${ROUND_SWATCH_MIDDLE[@]}" "$mixed"
+    got=$(rgb "$after" "${ROUND_SWATCH_MIDDLE[@]}")
+    square=$(rgb "$after" "${SQUARE_SWATCH_MIDDLE[@]}")
     if [ "$got" = "$target $green $blue" ] &&
       [ "$square" = "$((255 - target)) $((255 - green)) $((255 - blue))" ]; then
       pass "Shift drag of red by $((target - red)) pixels from $red: exactly $target (RGB($got))"
@@ -452,7 +450,7 @@ fi
 
 # --- End ends the program at once with status 0.
 if [ -n "$win" ]; then
-  click "$win" "${END_BUTTON_CENTRE[@]}"
+  click "$win" "${END_BUTTON[@]}"
   expect_exit "End: the program exits by itself with status 0" plain
   # Drags, arrows, track, wheel, keys, ticks and End: no toolkit complaint on the way.
   expect_quiet "the whole session wrote nothing on stderr" plain

@@ -29,15 +29,15 @@ open_window "" main
 colour=$opened
 [ -n "$colour" ] || finish
 read -r _ _ w h _ < <(window_facts "$colour")
-judge "the colour window keeps its layout: $(dev 599)x$(dev 537) device pixels" \
-  "$([ "$w $h" = "$(dev 599) $(dev 537)" ] || echo "got ${w}x$h")"
+size="$(dev "${COLOUR_WINDOW[0]}") $(dev "${COLOUR_WINDOW[1]}")"
+judge "the colour window keeps its layout: ${size/ /x} device pixels" \
+  "$([ "$w $h" = "$size" ] || echo "got ${w}x$h")"
 
 # A red mix, its thumb dragged from where it starts, and a disc of it: the size thumb, at size
 # 50 on opening, dragged down a little.
-drag "$colour" "$(dev 155)" "$(dev 368)" "$(dev 189)" "$(dev 368)"
-drag "$colour" "$(dev 64)" "$(dev 396)" "$(dev 64)" "$(dev 406)"
-unsteady_rects=("$(dev 360),$(dev 384) $(($(dev 569) - 1)),$(($(dev 441) - 1))"
-  "$(dev 472),$(dev 472) $(($(dev 553) - 1)),$(($(dev 505) - 1))")
+drag_thumb "$colour" "${RED_THUMB[@]}" 34 0
+drag_thumb "$colour" "${SIZE_THUMB[@]}" 0 10
+mapfile -t unsteady_rects < <(clock_driven)
 if shoot "$colour" "$work/colour.png"; then
   surface=$(place "${COLOUR_SURFACE[@]}")
   judge "the colour surface has a grey frame of $line device pixels on every side" \
@@ -63,10 +63,10 @@ fi
 
 # The scaling window and its rings.
 unsteady_rects=()
-click "$colour" "$(dev 260)" "$(dev 492)"
+click_scaled "$colour" "${FORM2_BUTTON[@]}"
 if found=$(find_windows main 2); then
   scaling=$(grep -vx "$colour" <<<"$found")
-  click "$scaling" "$(dev 76)" "$(dev 304)"
+  click_scaled "$scaling" "${PLOT_BUTTON[@]}"
   if shoot "$scaling" "$work/scaling.png"; then
     surface=$(place "${SCALING_SURFACE[@]}")
     judge "the scaling surface has a grey frame of $line device pixels on every side" \
@@ -76,7 +76,9 @@ if found=$(find_windows main 2); then
     judge "the rings and their background in exact colours" \
       "$(got=$(colours "$work/scaling.png" "${iw}x${ih}+${ix}+${iy}"); [ "$got" = "#000000 #FFE0C0 " ] || echo "$got")"
     faults=""
-    for point in "2 5" "-2 5" "-2 -5"; do
+    read -r -a figure <<<"$LOADED_FIGURE"
+    for ((i = 0; i < 6; i += 2)); do
+      point="${figure[i]} ${figure[i + 1]}"
       # shellcheck disable=SC2086 # two coordinates
       read -r px py r < <("$oracle" ring $point "$iw" "$ih")
       cx=$((ix + px)) cy=$((iy + py))

@@ -40,13 +40,6 @@ read -r -a steps <<<"${STEPS:?STEPS=\"SCALE@MODE ...\" is needed}"
 density "${steps[0]%@*}"
 
 # ---------------------------------------------------------------------------------------------
-# Layout, in pixels inside each window's inner area.
-
-readonly -a FORM2_BUTTON=(260 492) PLOT_BUTTON=(76 304)
-# The scaling surface's points after the load step.
-readonly LOADED_FIGURE="2 5 -2 5 -2 -5"
-
-# ---------------------------------------------------------------------------------------------
 # The plane's arithmetic and the ring reader are the tests' own, in surface_oracle (built with
 # the tests, named by SURFACE_ORACLE): on an inner area of w x h device pixels a point falls in a
 # pixel, a clicked pixel stands for its middle, a ring is an outline 2r + 1 pixels across.
@@ -272,9 +265,9 @@ fi
 open_window "" main
 colour=$opened
 [ -n "$colour" ] || finish
-drag "$colour" "$(dev 155)" "$(dev 368)" "$(dev 189)" "$(dev 368)"
-drag "$colour" "$(dev 64)" "$(dev 396)" "$(dev 64)" "$(dev 406)"
-click "$colour" "$(dev "${FORM2_BUTTON[0]}")" "$(dev "${FORM2_BUTTON[1]}")"
+drag_thumb "$colour" "${RED_THUMB[@]}" 34 0
+drag_thumb "$colour" "${SIZE_THUMB[@]}" 0 10
+click_scaled "$colour" "${FORM2_BUTTON[@]}"
 if found=$(find_windows main 2); then
   scaling=$(grep -vx "$colour" <<<"$found")
   pass "Form2 opens the scaling window"
@@ -282,7 +275,7 @@ else
   fail "Form2 opens the scaling window" "$found"
   finish
 fi
-click "$scaling" "$(dev "${PLOT_BUTTON[0]}")" "$(dev "${PLOT_BUTTON[1]}")"
+click_scaled "$scaling" "${PLOT_BUTTON[@]}"
 
 # ---------------------------------------------------------------------------------------------
 # The scale changes under both windows. The figure is enlarged about one of its points at each
@@ -299,8 +292,7 @@ for change in "${steps[@]}"; do
   reconfigure "$step" "$new_mode"
   density "$step"
   at="at scale $step, $new_mode:"
-  unsteady_rects=("$(dev 360),$(dev 384) $(($(dev 569) - 1)),$(($(dev 441) - 1))"
-    "$(dev 472),$(dev 472) $(($(dev 553) - 1)),$(($(dev 505) - 1))")
+  mapfile -t unsteady_rects < <(clock_driven)
   shot="$work/scale-$step-$new_mode"
 
   awaited Zumel "$shot-colour.png" colour_faults >/dev/null
@@ -334,7 +326,8 @@ for change in "${steps[@]}"; do
     sizes+="$title ${w}x$h "
   done
   judge "$at both windows keep their size" \
-    "$([ "$sizes" = "Zumel 599x537 Zedizer 324x368 " ] || echo "$sizes")"
+    "$([ "$sizes" = "Zumel ${COLOUR_WINDOW[0]}x${COLOUR_WINDOW[1]} Zedizer ${SCALING_WINDOW[0]}x${SCALING_WINDOW[1]} " ] ||
+      echo "$sizes")"
 
   # Plot clears the surface and draws the figure again, at the density of the moment; the focus
   # goes to the button, off the surface's frame.

@@ -21,25 +21,19 @@ source "$(dirname "$0")/lib/harness.sh" "$@"
 e2e_begin convert compare setpriv
 
 # ---------------------------------------------------------------------------------------------
-# Layout, in pixels inside each window's inner area. No window manager runs on X11, and sway is
-# told to place every window so, so both windows stand at the screen's corner and the scaling window, the newer one, covers part of the colour
-# window; the colour window's buttons used here lie outside it.
+# What this window's checks read of the layout (window-layout.sh), in pixels inside each
+# window's inner area.
 
-readonly -a FORM2_BUTTON=(260 492) END_BUTTON=(512 488)
-readonly WIDTH=324 HEIGHT=368
-readonly -a PLOT_BUTTON=(76 304) MOVE_BUTTON=(168 304) PAUSE_BUTTON=(260 304)
-# The period bar (left top length thickness), 10 to 3000 ms.
-readonly -a PERIOD_BAR=(136 336 73 17)
+readonly WIDTH=$((SCALING_WINDOW[0])) HEIGHT=$((SCALING_WINDOW[1]))
 # The drawing surface: its one-pixel frame, and the inner area inside it.
-readonly FRAME_LEFT=16 FRAME_TOP=32 FRAME_W=273 FRAME_H=249
-readonly SURFACE_LEFT=17 SURFACE_TOP=33 SURFACE_W=271 SURFACE_H=247
+readonly FRAME_LEFT=$((SCALING_SURFACE[0])) FRAME_TOP=$((SCALING_SURFACE[1]))
+readonly FRAME_W=$((SCALING_SURFACE[2])) FRAME_H=$((SCALING_SURFACE[3]))
+readonly SURFACE_LEFT=$((FRAME_LEFT + 1)) SURFACE_TOP=$((FRAME_TOP + 1))
+readonly SURFACE_W=$((FRAME_W - 2)) SURFACE_H=$((FRAME_H - 2))
 readonly SURFACE="${SURFACE_W}x${SURFACE_H}+${SURFACE_LEFT}+${SURFACE_TOP}"
 readonly BACK_HEX="#FFE0C0" FRAME_HEX="#808080"
-
-# The surface's plane runs from -20 to 20 left to right and from 20 to -20 top to bottom. A point
-# is drawn as a ring of four black pixels round its centre pixel, which keeps the back colour.
-# The points after the load step, in the order Pt1, Pt2, Pt3.
-readonly LOADED_FIGURE="2 5 -2 5 -2 -5"
+# A point is drawn as a ring of four black pixels round its centre pixel, which keeps the back
+# colour. LOADED_FIGURE lists the points in the order Pt1, Pt2, Pt3.
 
 # ---------------------------------------------------------------------------------------------
 # The plane's arithmetic and the ring reader are the tests' own, in surface_oracle (built with

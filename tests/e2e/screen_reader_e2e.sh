@@ -28,19 +28,26 @@ source "$(dirname "$0")/lib/harness.sh" "$1" "$2"
 e2e_begin Xvfb xauth xdotool import convert setpriv dbus-daemon awk sort comm
 
 # ---------------------------------------------------------------------------------------------
-# Layout, in pixels inside each window's inner area (see the colour and scaling window checks).
-# The places are the objects' top-left corners, as the listener reports them.
+# What these checks read of the layout (window-layout.sh), in pixels inside each window's inner
+# area. The places are the objects' top-left corners, as the listener reports them.
 
-readonly -a RED_BAR=(128 352 97 33) SIZE_BAR=(48 336 121 33)
-readonly RED_BAR_PLACE=128,352 LABEL1_PLACE=232,352 SIZE_BAR_PLACE=48,336 LABEL4_PLACE=32,472
-readonly SHAPE1_PLACE=464,112 SHAPE2_PLACE=464,208 DISC_PLACE=16,8 CLOCK_PLACE=360,384
-readonly -a SHAPE1_CENTRE=(488 136) SHAPE2_CENTRE=(492 236)
-readonly DISC_LEFT=17 DISC_W=311 DISC_CY=156
-readonly -a FORM2_BUTTON=(260 492) END_BUTTON=(512 488) PLOT_BUTTON=(76 304)
-readonly FIGURE_PLACE=16,32 FIGURE_LEFT=17 FIGURE_TOP=33 FIGURE_W=271 FIGURE_H=247
+# corner LEFT TOP WIDTH HEIGHT: the place's top-left corner as the listener reports it, "X,Y".
+corner() { echo "$1,$2"; }
+RED_BAR_PLACE=$(corner "${RED_BAR[@]}") LABEL1_PLACE=$(corner "${RED_LABEL[@]}")
+SIZE_BAR_PLACE=$(corner "${SIZE_BAR[@]}") LABEL4_PLACE=$(corner "${SIZE_LABEL[@]}")
+SHAPE1_PLACE=$(corner "${ROUND_SWATCH[@]}") SHAPE2_PLACE=$(corner "${SQUARE_SWATCH[@]}")
+DISC_PLACE=$(corner "${COLOUR_SURFACE[@]}") CLOCK_PLACE=$(corner "${CLOCK_LABEL[@]}")
+FIGURE_PLACE=$(corner "${SCALING_SURFACE[@]}")
+readonly RED_BAR_PLACE LABEL1_PLACE SIZE_BAR_PLACE LABEL4_PLACE SHAPE1_PLACE SHAPE2_PLACE
+readonly DISC_PLACE CLOCK_PLACE FIGURE_PLACE
+# The surfaces' inner areas, inside their one-pixel frames, and the colour surface's middle row.
+readonly DISC_LEFT=$((COLOUR_SURFACE[0] + 1)) DISC_W=$((COLOUR_SURFACE[2] - 2))
+readonly DISC_CY=$((COLOUR_SURFACE[1] + 1 + (COLOUR_SURFACE[3] - 2) / 2))
+readonly FIGURE_LEFT=$((SCALING_SURFACE[0] + 1)) FIGURE_TOP=$((SCALING_SURFACE[1] + 1))
+readonly FIGURE_W=$((SCALING_SURFACE[2] - 2)) FIGURE_H=$((SCALING_SURFACE[3] - 2))
 readonly FIGURE_BACK="red 255, green 224, blue 192"
-# The clock label changes every second whatever else happens.
-unsteady_rects=("360,384 568,440" "472,472 552,504")
+# The clock label and the End button change every second whatever else happens.
+mapfile -t unsteady_rects < <(clock_driven)
 
 # ---------------------------------------------------------------------------------------------
 # The session: a private session bus with the at-spi services it starts on demand, and the
@@ -186,16 +193,16 @@ acting
 single_move_drag "$colour" "$centre" "$y" $((centre + 20)) "$y"
 settle 4
 shoot "$colour" "$work/red.png"
-mixed=$(rgb "$work/red.png" "${SHAPE1_CENTRE[@]}")
-complement=$(rgb "$work/red.png" "${SHAPE2_CENTRE[@]}")
+mixed=$(rgb "$work/red.png" "${ROUND_SWATCH_MIDDLE[@]}")
+complement=$(rgb "$work/red.png" "${SQUARE_SWATCH_MIDDLE[@]}")
 level=${mixed%% *}
 judge "red drag: the round swatch takes a new colour" \
   "$([ "$mixed" = "0 0 0" ] && echo "it still shows RGB($mixed)")"
 expect_heard "red drag: the bar's value, Label1 and both swatches' colours, once each" \
-  "$(notice value "scroll bar" "Red level" $RED_BAR_PLACE Zumel "$level"
-    notice name label "$level" $LABEL1_PLACE Zumel "$level"
-    notice description image "Mixed colour" $SHAPE1_PLACE Zumel "$(describe "$mixed")"
-    notice description image "Complementary colour" $SHAPE2_PLACE Zumel "$(describe "$complement")")" \
+  "$(notice value "scroll bar" "Red level" "$RED_BAR_PLACE" Zumel "$level"
+    notice name label "$level" "$LABEL1_PLACE" Zumel "$level"
+    notice description image "Mixed colour" "$SHAPE1_PLACE" Zumel "$(describe "$mixed")"
+    notice description image "Complementary colour" "$SHAPE2_PLACE" Zumel "$(describe "$complement")")" \
   "$(others)"
 
 # --- A drag of the size bar's thumb: the bar's value, its label, and the disc preview's new
@@ -219,9 +226,9 @@ else
     "heard size ${size:-none} (above 50 expected), disc $across pixels across"
 fi
 expect_heard "size drag: the bar's value, Label4 and the disc preview's drawing, once each" \
-  "$(notice value "scroll bar" Size $SIZE_BAR_PLACE Zumel "$size"
-    notice name label "$size" $LABEL4_PLACE Zumel "$size"
-    notice description canvas "Disc preview" $DISC_PLACE Zumel \
+  "$(notice value "scroll bar" Size "$SIZE_BAR_PLACE" Zumel "$size"
+    notice name label "$size" "$LABEL4_PLACE" Zumel "$size"
+    notice description canvas "Disc preview" "$DISC_PLACE" Zumel \
       "Background $(describe "$complement"). Circle at (0, 0), radius $size, filled with $(describe "$mixed").")" \
   "$(others)"
 
@@ -270,12 +277,14 @@ fi
 settle 0
 
 # --- "Plot" draws the loaded figure: the figure's new description, once.
+read -r -a loaded <<<"$LOADED_FIGURE"
+loaded_circles=$(printf "(%s, %s), (%s, %s), (%s, %s)" "${loaded[@]}")
 acting
 click "$scaling" "${PLOT_BUTTON[@]}"
 settle 1
 expect_heard "Plot: the figure's drawing, once" \
-  "$(notice description canvas Figure $FIGURE_PLACE Zedizer \
-    "Background $FIGURE_BACK. Circles at (2, 5), (-2, 5), (-2, -5), radius 0.2.")" \
+  "$(notice description canvas Figure "$FIGURE_PLACE" Zedizer \
+    "Background $FIGURE_BACK. Circles at $loaded_circles, radius 0.2.")" \
   "$(others)"
 
 # --- A left click on the surface enlarges the figure by 1.2 about the clicked point: one new
@@ -285,7 +294,7 @@ acting
 click "$scaling" $((FIGURE_LEFT + px)) $((FIGURE_TOP + py))
 settle 1
 # The figure the tests' own arithmetic expects, and half a pixel's play in where the click lands.
-wanted=$("$oracle" click "2 5 -2 5 -2 -5" "$px" "$py" left)
+wanted=$("$oracle" click "$LOADED_FIGURE" "$px" "$py" left)
 scale_faults=$(awk -F '\t' -v wanted="$wanted" -v w="$FIGURE_W" -v h="$FIGURE_H" \
   -v back="$FIGURE_BACK" -v place="$FIGURE_PLACE" '
   BEGIN { split(wanted, want, " ") }

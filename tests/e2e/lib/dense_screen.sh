@@ -3,33 +3,16 @@
 # SPDX-License-Identifier: MIT
 
 # shellcheck shell=bash
-# Sourced by the end-to-end scripts that look at a dense screen: where controls of the windows'
-# layout fall on the device's pixels, and whether frames are whole device pixels thick. Needs
-# harness.sh's colours and same; call density first.
+# Sourced by the end-to-end scripts that look at a dense screen: whether frames are whole device
+# pixels thick, and what colours a region shows. Needs harness.sh's colours and same, and
+# window-layout.sh's place, dev and geometry; call density first.
 
-# Where the controls these checks look at lie, in pixels of their window's inner area, as
-# "LEFT TOP WIDTH HEIGHT": the drawing surfaces with their frames, and the colour window's swatches.
-# shellcheck disable=SC2034 # read by the sourcing scripts
-readonly -a COLOUR_SURFACE=(16 8 313 297) SCALING_SURFACE=(16 32 273 249)
-# shellcheck disable=SC2034
-readonly -a SQUARE_SWATCH=(464 208 57 57) ROUND_SWATCH=(464 112 49 49)
-
-# density SCALE: from now on the helpers below work at SCALE device pixels per pixel; sets line
-# to the device pixels across a one-pixel line, a whole number, as the program draws it.
+# density SCALE: from now on the helpers below, and window-layout.sh's, work at SCALE device
+# pixels per pixel; sets line to the device pixels across a one-pixel line, a whole number, as
+# the program draws it.
 density() {
   scale=$1
   line=$(awk -v s="$scale" 'BEGIN { l = int(s + 0.5); print l < 1 ? 1 : l }')
-}
-
-# dev N: a position or length N in standard pixels on the device: the nearest pixel boundary,
-# halves up, as Qt puts the edges of what it fills.
-dev() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", int(n * s + 0.5) }'; }
-
-# place LEFT TOP WIDTH HEIGHT: the device pixels of a control's place, as "W H X Y".
-place() {
-  local x0 y0 x1 y1
-  x0=$(dev "$1") y0=$(dev "$2") x1=$(dev $(($1 + $3))) y1=$(dev $(($2 + $4)))
-  echo "$((x1 - x0)) $((y1 - y0)) $x0 $y0"
 }
 
 # inside "W H X Y": the place within a frame of $line pixels, as "W H X Y".
@@ -53,13 +36,6 @@ frame_faults() {
     [ "$(colours "$file" "$side")" != "$hex " ] || faults+=" thicker at $side;"
   done
   echo "$faults"
-}
-
-# geometry "W H X Y": as ImageMagick's WxH+X+Y.
-geometry() {
-  local w h x y
-  read -r w h x y <<<"$1"
-  echo "${w}x${h}+${x}+${y}"
 }
 
 # count_faults FILE GEOMETRY COUNT: what is wrong when the region (WxH+X+Y) should show exactly

@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: MIT
 
 # shellcheck shell=bash
-# Sourced by the end-to-end scripts, with the script's own arguments: bookkeeping of checks, a
-# private session of a window system with clean-up, runs of the program, its windows,
-# screenshots and pixels. The scenarios are the same on either window system: X11 (a private
-# Xvfb, x11_session.sh) or Wayland (a private sway, wayland_session.sh).
+# Sourced by the end-to-end scripts, with the script's own arguments: bookkeeping of checks, the
+# windows' layout (window-layout.sh), a private session of a window system with clean-up, runs of
+# the program, its windows, screenshots and pixels. The scenarios are the same on either window
+# system: X11 (a private Xvfb, x11_session.sh) or Wayland (a private sway, wayland_session.sh).
 #
 #   source harness.sh PATH/TO/zumel PATH/TO/send_close
 #   source harness.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
@@ -28,9 +28,6 @@ zumel=$1 helper=$2
 
 # Every wait polls up to this many tenths of a second.
 readonly WAIT_TENTHS=100
-# Where the pointer rests between actions: on the root window, away from the program's windows,
-# so that no hover highlight shows in a screenshot.
-readonly PARK_X=1270 PARK_Y=1020
 
 # Rectangles ("X0,Y0 X1,Y1") that change by themselves in the window under test; left out when
 # deciding whether a window has settled. The sourcing script fills it in.
@@ -49,6 +46,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/checks.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/private-display.sh"
 # shellcheck source-path=SCRIPTDIR source=../../../scripts/lib/scroll-bar-reading.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/scroll-bar-reading.sh"
+# shellcheck source-path=SCRIPTDIR source=../../../scripts/lib/window-layout.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/window-layout.sh"
 # shellcheck source-path=SCRIPTDIR source-path=SCRIPTDIR/lib source=x11_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/${window_system}_session.sh"
 

@@ -4,8 +4,9 @@
 
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # work, helper and the checks' bookkeeping come from harness.sh
-# Sourced by harness.sh, after private-display.sh: the window system of the X11 runs. A private Xvfb without a window
-# manager, input through xdotool, screenshots through import, closes through send_close.
+# Sourced by harness.sh, after private-display.sh and window-layout.sh: the window system of the
+# X11 runs. A private Xvfb without a window manager, input through xdotool (x11-input.sh),
+# screenshots through import, closes through send_close.
 
 # shellcheck disable=SC2034 # read by harness.sh
 window_system_tools=(Xvfb xauth xdotool xwininfo xprop import)
@@ -13,6 +14,9 @@ window_system_tools=(Xvfb xauth xdotool xwininfo xprop import)
 has_keyboard=1
 
 window_system_stop() { stop_private_display; }
+
+# shellcheck source-path=SCRIPTDIR source=../../../scripts/lib/x11-input.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/x11-input.sh"
 
 # e2e_display [SIZE]: starts the private X server, with a screen of SIZE (default 1280x1024),
 # and parks the pointer, or fails and ends the script.
@@ -59,41 +63,3 @@ capture() { import -window "$1" "$2" 2>/dev/null; }
 # close_window WINDOW: asks the window to close, as its frame's close box does.
 close_window() { "$helper" "$1"; }
 
-park() { xdotool mousemove "$PARK_X" "$PARK_Y"; }
-
-# click WINDOW X Y [BUTTON [TIMES]]: clicks at X,Y inside the window (the left button once unless
-# told), then parks the pointer.
-click() {
-  xdotool mousemove --window "$1" "$2" "$3" click --repeat "${5:-1}" --delay 40 "${4:-1}" \
-    mousemove "$PARK_X" "$PARK_Y"
-}
-
-# wheel WINDOW X Y NOTCHES: turns the wheel toward the user over X,Y, then parks the pointer.
-wheel() { click "$1" "$2" "$3" 5 "$4"; }
-
-# drag WINDOW X0 Y0 X1 Y1: presses the left button at X0,Y0, moves to X1,Y1 in two steps and
-# releases there, then parks the pointer.
-drag() {
-  local win=$1
-  xdotool mousemove --window "$win" "$2" "$3" mousedown 1 \
-    mousemove --window "$win" $((($2 + $4) / 2)) $((($3 + $5) / 2)) \
-    mousemove --window "$win" "$4" "$5" mouseup 1 \
-    mousemove "$PARK_X" "$PARK_Y"
-}
-
-# shift_drag WINDOW X Y DX: a drag along a row, DX pixels from X,Y in three steps, with Shift held
-# from before the press until after the release; then parks the pointer.
-shift_drag() {
-  local win=$1 x=$2 y=$3 dx=$4
-  xdotool mousemove --window "$win" "$x" "$y" keydown shift mousedown 1 \
-    mousemove --window "$win" $((x + dx / 3)) "$y" \
-    mousemove --window "$win" $((x + 2 * dx / 3)) "$y" \
-    mousemove --window "$win" $((x + dx)) "$y" mouseup 1 keyup shift \
-    mousemove "$PARK_X" "$PARK_Y"
-}
-
-# key WINDOW KEY: gives the window the keyboard and presses KEY there.
-key() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
-  xdotool key "$2"
-}
