@@ -24,6 +24,7 @@
 #include "colour_window/form1.h"
 #include "scaling_window/figure.h"
 #include "scaling_window/form2.h"
+#include "tests/support/controls.h"
 #include "tests/support/widget_harness.h"
 #include "toolkit/clock.h"
 #include "toolkit/timer_object.h"
@@ -112,7 +113,7 @@ class BenchActions : public QObject {
     clock_ = clock.get();
     colour_ = new Form1(figure_, std::move(clock));
     // Ticks come only from the benchmark.
-    auto* timer = colour_->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1"));
+    auto* timer = colour_->findChild<toolkit::TimerObject*>(controls::kClockTimer);
     QVERIFY(timer);
     timer->SetInterval(0);
     colour_->Form_Load();
@@ -139,7 +140,7 @@ class BenchActions : public QObject {
 
   // One step of a drag of the red bar's thumb: the level, both swatches and the level's label.
   void redDragStep() {
-    QScrollBar* bar = harness::BarOf(colour_, "HScroll1");
+    QScrollBar* bar = harness::BarOf(colour_, controls::kRedBar);
     QVERIFY(bar);
     bar->setValue(0);  // silently: room for the step on every run
     const QPoint press = harness::PartRect(bar, QStyle::SC_ScrollBarSlider).center();
@@ -150,7 +151,8 @@ class BenchActions : public QObject {
       away = !away;
       QTest::mouseMove(bar, away ? there : press);
     };
-    ExpectFrame(step, {"HScroll1", "Label1", "Shape1", "Shape2"});
+    ExpectFrame(step, {controls::kRedBar, controls::kRedLabel, controls::kMixedSwatch,
+                       controls::kComplementSwatch});
 
     QBENCHMARK {
       step();
@@ -171,7 +173,7 @@ class BenchActions : public QObject {
   void sizeDragStep() {
     QFETCH(int, size);
     QFETCH(int, nudge);
-    QScrollBar* bar = harness::BarOf(colour_, "VScroll1");
+    QScrollBar* bar = harness::BarOf(colour_, controls::kSizeBar);
     QVERIFY(bar);
     const QPoint press = harness::PartRect(bar, QStyle::SC_ScrollBarSlider).center();
     const QPoint on_size = DragPoint(bar, press, size, 0);
@@ -184,7 +186,7 @@ class BenchActions : public QObject {
       on = !on;
       QTest::mouseMove(bar, on ? on_size : beside);
     };
-    ExpectFrame(step, {"Label4", "Picture1", "VScroll1"});
+    ExpectFrame(step, {controls::kSizeLabel, controls::kDiscSurface, controls::kSizeBar});
     QVERIFY2(qAbs(bar->value() - size) <= harness::DragSlack(bar) && bar->value() != other,
              qPrintable(QStringLiteral("reached %1, beside %2").arg(bar->value()).arg(other)));
 
@@ -200,9 +202,9 @@ class BenchActions : public QObject {
   void clockTick() {
     const auto tick = [&] {
       clock_->Advance();
-      harness::FireTimer(colour_, "Timer1");
+      harness::FireTimer(colour_, controls::kClockTimer);
     };
-    ExpectFrame(tick, {"Command1", "Label5"});
+    ExpectFrame(tick, {controls::kEndButton, controls::kClockLabel});
 
     QBENCHMARK {
       tick();
@@ -212,10 +214,10 @@ class BenchActions : public QObject {
 
   // "Plot": clear the surface and draw the three rings.
   void plotClick() {
-    QWidget* plot = harness::ControlOf(scaling_, "Command1");
+    QWidget* plot = harness::ControlOf(scaling_, controls::kPlotButton);
     QVERIFY(plot);
     const auto click = [&] { QTest::mouseClick(plot, Qt::LeftButton); };
-    ExpectFrame(click, {"Command1", "Picture1"});
+    ExpectFrame(click, {controls::kPlotButton, controls::kFigureSurface});
 
     QBENCHMARK {
       click();
@@ -225,13 +227,13 @@ class BenchActions : public QObject {
 
   // A left click on the surface enlarges the loaded figure about the click and replots it.
   void surfaceClick() {
-    QWidget* surface = harness::ControlOf(scaling_, "Picture1");
+    QWidget* surface = harness::ControlOf(scaling_, controls::kFigureSurface);
     QVERIFY(surface);
     const auto click = [&] {
       ResetFigure(figure_);  // the same figure every time, all three rings in view
       QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(120, 100));
     };
-    ExpectFrame(click, {"Picture1"});
+    ExpectFrame(click, {controls::kFigureSurface});
 
     QBENCHMARK {
       click();
@@ -243,9 +245,9 @@ class BenchActions : public QObject {
   void animationStep() {
     const auto tick = [&] {
       ResetFigure(figure_);  // the walk starts over, so the moving ring stays in view
-      harness::FireTimer(scaling_, "Timer1");
+      harness::FireTimer(scaling_, controls::kWalkTimer);
     };
-    ExpectFrame(tick, {"Picture1"});
+    ExpectFrame(tick, {controls::kFigureSurface});
 
     QBENCHMARK {
       tick();

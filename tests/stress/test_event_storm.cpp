@@ -25,14 +25,15 @@
 
 #include "tests/stress/stress_support.h"
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
 #include "tests/support/samples.h"
 #include "tests/support/scaling_window_harness.h"
 #include "toolkit/scroll_bar_widget.h"
 #include "toolkit/timer_object.h"
 
-using harness::kMove;
-using harness::kPause;
-using harness::kPlot;
+using controls::kMoveButton;
+using controls::kPauseButton;
+using controls::kPlotButton;
 
 namespace {
 
@@ -42,14 +43,17 @@ constexpr int kShortestPeriodMs = 10;
 // How many of the latest actions a failure lists.
 constexpr std::size_t kTailLength = 30;
 
-constexpr const char* kLevelBars[] = {"HScroll1", "HScroll2", "HScroll3"};
-constexpr const char* kLevelLabels[] = {"Label1", "Label2", "Label3"};
+using controls::kLevelBars;
+using controls::kLevelLabels;
 const QString kUntouchedLevels[] = {QStringLiteral("r"), QStringLiteral("g"), QStringLiteral("b")};
-constexpr const char* kColourBars[] = {"HScroll1", "HScroll2", "HScroll3", "VScroll1"};
-constexpr const char* kScalingButtons[] = {kPlot, kMove, kPause};
+constexpr const char* kColourBars[] = {controls::kRedBar, controls::kGreenBar, controls::kBlueBar,
+                                       controls::kSizeBar};
+constexpr const char* kScalingButtons[] = {kPlotButton, kMoveButton, kPauseButton};
 // Controls of the colour window that have no click handler.
-constexpr const char* kStillControls[] = {"Picture1", "Label1", "Label2", "Label3",
-                                          "Label4",   "Label5", "Shape1", "Shape2"};
+constexpr const char* kStillControls[] = {controls::kDiscSurface, controls::kRedLabel,
+                                          controls::kGreenLabel,  controls::kBlueLabel,
+                                          controls::kSizeLabel,   controls::kClockLabel,
+                                          controls::kMixedSwatch, controls::kComplementSwatch};
 
 const QColor kEndButtonBack(255, 255, 128);
 const QColor kWhite(255, 255, 255);
@@ -245,7 +249,7 @@ class EventStormTest : public QObject {
       case kLevelDrag:
         return DragColourBar(dice, kLevelBars[dice.Below(3)]);
       case kSizeDrag:
-        return DragColourBar(dice, "VScroll1");
+        return DragColourBar(dice, controls::kSizeBar);
       case kColourBarPart:
         return ClickBarPart(dice, colour_.window(), dice.Pick(kColourBars));
       case kColourBarKey:
@@ -267,11 +271,11 @@ class EventStormTest : public QObject {
       case kPeriodBarOther:
         switch (dice.Below(3)) {
           case 0:
-            return ClickBarPart(dice, scaling_.window(), "HScroll1");
+            return ClickBarPart(dice, scaling_.window(), controls::kPeriodBar);
           case 1:
-            return KeyOnBar(dice, scaling_.window(), "HScroll1");
+            return KeyOnBar(dice, scaling_.window(), controls::kPeriodBar);
           default:
-            return WheelOnBar(dice, scaling_.window(), "HScroll1");
+            return WheelOnBar(dice, scaling_.window(), controls::kPeriodBar);
         }
       case kScalingButton:
         return PressScalingButton(dice.Pick(kScalingButtons), dice.OneIn(4));
@@ -307,8 +311,9 @@ class EventStormTest : public QObject {
     }
     // A drag that moves the thumb takes the new value.
     if (bar->value() == before) return {};
-    const std::optional<int>& taken =
-        bar == colour_.Bar("VScroll1") ? colour_model_.size : colour_model_.levels[BarIndex(name)];
+    const std::optional<int>& taken = bar == colour_.Bar(controls::kSizeBar)
+                                          ? colour_model_.size
+                                          : colour_model_.levels[BarIndex(name)];
     if (taken != bar->value()) {
       return QStringLiteral("dragged %1 from %2 to %3 but it took %4")
           .arg(name)
@@ -442,7 +447,7 @@ class EventStormTest : public QObject {
     Log(QStringLiteral("press Form2%1").arg(by_key ? " with Space" : ""));
     QPointer<Form2> open = scaling_.window();
     const Figure figure = colour_.scaling_figure();
-    Press(colour_.Control("Command4"), by_key);
+    Press(colour_.Control(controls::kForm2Button), by_key);
     const QList<Form2*> windows = harness::ScalingWindows();
     if (windows.size() != 1) return QStringLiteral("%1 scaling windows").arg(windows.size());
     if (open) {
@@ -461,9 +466,9 @@ class EventStormTest : public QObject {
             .arg(Caption(scaling_.Control(name)),
                  by_key ? QStringLiteral(" with Space") : QString()));
     Press(scaling_.Control(name), by_key);
-    if (name == kPlot) {
+    if (name == kPlotButton) {
       scaling_model_.plotted = true;
-    } else if (name == kPause) {
+    } else if (name == kPauseButton) {
       scaling_model_.running = 0;
     } else {
       // Move starts the timer with the period and takes one step at once.
@@ -545,7 +550,7 @@ class EventStormTest : public QObject {
       return QStringLiteral("dragged to the minimum but the period is %1")
           .arg(scaling_model_.period);
     }
-    const QString fault = PressScalingButton(kMove, false);
+    const QString fault = PressScalingButton(kMoveButton, false);
     if (!fault.isEmpty()) return fault;
     return AwaitRealTicks(dice.Between(2, 6));
   }
@@ -622,7 +627,7 @@ class EventStormTest : public QObject {
         colour_model_.levels[channel] = bar->value();
       });
     }
-    QScrollBar* size_bar = colour_.Bar("VScroll1");
+    QScrollBar* size_bar = colour_.Bar(controls::kSizeBar);
     connect(ScrollBarOf(size_bar), &toolkit::ScrollBarWidget::Scroll, window, [this, size_bar] {
       ++scrolls_;
       colour_model_.size = size_bar->value();
@@ -720,7 +725,7 @@ class EventStormTest : public QObject {
     if (!fault.isEmpty()) return fault;
     ++index_;
     Log(QStringLiteral("press End"));
-    QTest::mouseClick(colour_.Control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(colour_.Control(controls::kEndButton), Qt::LeftButton);
     const Figure ended_on = colour_.scaling_figure();
     const int ticks = real_ticks_;
     for (QWidget* window :
@@ -728,9 +733,9 @@ class EventStormTest : public QObject {
       if (window->isVisible()) return QStringLiteral("%1 still shows").arg(window->windowTitle());
     }
     // Clicks and ticks after the end reach nothing: no window opens, the figure stays.
-    scaling_.Press(kPlot);
+    scaling_.Press(kPlotButton);
     scaling_.ClickSurface(Qt::LeftButton, {10, 10});
-    QTest::mouseClick(colour_.Control("Command4"), Qt::LeftButton);
+    QTest::mouseClick(colour_.Control(controls::kForm2Button), Qt::LeftButton);
     QTest::qWait(20 * kShortestPeriodMs);
     if (real_ticks_ != ticks) return QStringLiteral("%1 ticks after End").arg(real_ticks_ - ticks);
     if (!oracle::SameFigure(colour_.scaling_figure(), ended_on)) {
@@ -767,15 +772,15 @@ class EventStormTest : public QObject {
     }
     const QString size_wanted =
         colour_model_.size ? QString::number(*colour_model_.size) : QStringLiteral("size");
-    if (Caption(colour_.Control("Label4")) != size_wanted) {
+    if (Caption(colour_.Control(controls::kSizeLabel)) != size_wanted) {
       return QStringLiteral("Label4 shows \"%1\", not \"%2\"")
-          .arg(Caption(colour_.Control("Label4")), size_wanted);
+          .arg(Caption(colour_.Control(controls::kSizeLabel)), size_wanted);
     }
     const QString clock_wanted =
         colour_model_.tick ? colour_model_.tick->text : QStringLiteral("Label5");
-    if (Caption(colour_.Control("Label5")) != clock_wanted) {
+    if (Caption(colour_.Control(controls::kClockLabel)) != clock_wanted) {
       return QStringLiteral("Label5 shows \"%1\", not \"%2\"")
-          .arg(Caption(colour_.Control("Label5")), clock_wanted);
+          .arg(Caption(colour_.Control(controls::kClockLabel)), clock_wanted);
     }
 
     struct Sample {
@@ -786,16 +791,16 @@ class EventStormTest : public QObject {
     const bool mixed_yet = std::any_of(colour_model_.levels.begin(), colour_model_.levels.end(),
                                        [](const std::optional<int>& l) { return l.has_value(); });
     QList<Sample> samples = {
-        {"Shape1", oracle::kMixedSample, MixedColour()},
-        {"Shape2", oracle::kComplementSample,
+        {controls::kMixedSwatch, oracle::kMixedSample, MixedColour()},
+        {controls::kComplementSwatch, oracle::kComplementSample,
          mixed_yet ? ComplementColour() : QGuiApplication::palette().color(QPalette::Base)},
-        {"Command1", oracle::kEndButtonSample,
+        {controls::kEndButton, oracle::kEndButtonSample,
          colour_model_.tick ? EndButtonColour(colour_model_.tick->seconds) : kEndButtonBack},
     };
     const std::optional<ColourModel::Disc>& disc = colour_model_.disc;
-    samples << Sample{"Picture1", oracle::kDiscCorner, disc ? disc->back : kWhite};
+    samples << Sample{controls::kDiscSurface, oracle::kDiscCorner, disc ? disc->back : kWhite};
     if (!disc || disc->size >= 2) {
-      samples << Sample{"Picture1", oracle::kDiscCentre, disc ? disc->fill : kWhite};
+      samples << Sample{controls::kDiscSurface, oracle::kDiscCentre, disc ? disc->fill : kWhite};
     }
     for (const Sample& sample : samples) {
       QWidget* control = colour_.Control(sample.control);

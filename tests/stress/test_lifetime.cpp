@@ -13,11 +13,12 @@
 
 #include "tests/stress/stress_support.h"
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
 #include "toolkit/timer_object.h"
 
-using harness::kMove;
-using harness::kPlot;
+using controls::kMoveButton;
+using controls::kPlotButton;
 using harness::ScalingWindows;
 
 namespace {
@@ -25,7 +26,7 @@ namespace {
 constexpr int kShortestPeriodMs = 10;
 
 toolkit::TimerObject* TimerOf(const QWidget* window) {
-  return window ? window->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1")) : nullptr;
+  return window ? window->findChild<toolkit::TimerObject*>(controls::kWalkTimer) : nullptr;
 }
 
 void Press(const QWidget* window, const char* button) {
@@ -71,10 +72,11 @@ class LifetimeTest : public QObject {
       QPointer<toolkit::TimerObject> timer(TimerOf(window));
       QVERIFY(timer);
       QVERIFY(QTest::qWaitForWindowExposed(window));
-      Press(window, kPlot);
+      Press(window, kPlotButton);
       if (cycle == 1 || cycle % 100 == 0) {
         const QString mismatch = stress::SurfaceMismatch(
-            harness::Shot(harness::ControlOf(window, "Picture1")), oracle::kLoadedRings);
+            harness::Shot(harness::ControlOf(window, controls::kFigureSurface)),
+            oracle::kLoadedRings);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
       }
 
@@ -115,10 +117,11 @@ class LifetimeTest : public QObject {
       QVERIFY(oracle::SameFigure(colour_.scaling_figure(), Loaded(colour_.scaling_figure())));
       QCOMPARE(timer->Interval(), 0);
 
-      QCOMPARE(harness::DragThumbTo(harness::BarOf(window, "HScroll1"), kShortestPeriodMs),
-               kShortestPeriodMs);
+      QCOMPARE(
+          harness::DragThumbTo(harness::BarOf(window, controls::kPeriodBar), kShortestPeriodMs),
+          kShortestPeriodMs);
       QSignalSpy ticks(timer.data(), &toolkit::TimerObject::Fired);
-      Press(window, kMove);
+      Press(window, kMoveButton);
       QCOMPARE(timer->Interval(), kShortestPeriodMs);
       QVERIFY(stress::SpinForPeriods(kShortestPeriodMs, 1000, [&] { return ticks.count() >= 2; }));
 
@@ -139,7 +142,7 @@ class LifetimeTest : public QObject {
     Form2* window = OpenFromButton();
     QVERIFY(window);
     QPointer<Form2> alive(window);
-    QCOMPARE(harness::DragThumbTo(harness::BarOf(window, "HScroll1"), kShortestPeriodMs),
+    QCOMPARE(harness::DragThumbTo(harness::BarOf(window, controls::kPeriodBar), kShortestPeriodMs),
              kShortestPeriodMs);
     QSignalSpy ticks(TimerOf(window), &toolkit::TimerObject::Fired);
 
@@ -156,7 +159,7 @@ class LifetimeTest : public QObject {
       window->close();
     });
     closer.start(1);  // started first with the shorter period: due before the walk's tick
-    Press(window, kMove);
+    Press(window, kMoveButton);
     // Nothing runs while the thread sleeps, so afterwards both timers are overdue together.
     QTest::qSleep(3 * kShortestPeriodMs);
     QCoreApplication::processEvents();
@@ -177,7 +180,7 @@ class LifetimeTest : public QObject {
   // Presses "Form2" when no scaling window is open: the one new window, or null.
   Form2* OpenFromButton() const {
     if (!ScalingWindows().isEmpty()) return nullptr;
-    QTest::mouseClick(colour_.Control("Command4"), Qt::LeftButton);
+    QTest::mouseClick(colour_.Control(controls::kForm2Button), Qt::LeftButton);
     const QList<Form2*> windows = ScalingWindows();
     return windows.size() == 1 && windows.first()->isVisible() ? windows.first() : nullptr;
   }

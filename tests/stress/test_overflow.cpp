@@ -14,11 +14,12 @@
 #include <cmath>
 
 #include "tests/stress/stress_support.h"
+#include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
 
-using harness::kMove;
-using harness::kPause;
-using harness::kPlot;
+using controls::kMoveButton;
+using controls::kPauseButton;
+using controls::kPlotButton;
 
 namespace {
 
@@ -75,7 +76,7 @@ class OverflowTest : public QObject {
   void enlargeUntilInfinite() {
     const QPoint corner(0, 0);
     const Figure& figure = window_.figure();
-    window_.Press(kPlot);
+    window_.Press(kPlotButton);
     int clicks = 0;
     int beyond_single_at = 0;
     while (clicks < kMostClicks && !AllInfinite(figure)) {
@@ -103,9 +104,9 @@ class OverflowTest : public QObject {
     // Shrinking, repeating the factor and walking cannot bring an infinite point back.
     for (int i = 0; i < 300; ++i) window_.ClickSurface(Qt::RightButton, {i % 271, (7 * i) % 247});
     for (int i = 0; i < 100; ++i) window_.ClickSurface(Qt::MiddleButton, {135, 123});
-    window_.Press(kMove);
+    window_.Press(kMoveButton);
     for (int i = 0; i < 300; ++i) window_.Tick();
-    window_.Press(kPause);
+    window_.Press(kPauseButton);
     for (int i = 0; i < 100; ++i) window_.ClickSurface(Qt::LeftButton, {200, 60});
     QVERIFY2(NoneFinite(figure), qPrintable(oracle::Describe(figure)));
     QVERIFY2(SurfaceShowsFigure(), qPrintable(Where(clicks)));
@@ -115,7 +116,7 @@ class OverflowTest : public QObject {
     // screen, and the event loop runs a posted call.
     window_.figure().Pt2X = Whole(3);
     window_.figure().Pt2Y = Whole(-4);
-    window_.Press(kPlot);
+    window_.Press(kPlotButton);
     const oracle::SurfaceReading reading = window_.Read();
     QCOMPARE(reading.rings, oracle::RingCentres(figure));
     QCOMPARE(reading.rings.size(), 1);
@@ -134,8 +135,8 @@ class OverflowTest : public QObject {
     window_.ClickSurface(Qt::MiddleButton, at);
     QCOMPARE(window_.Read().rings, QList<QPoint>{at});
     // One step of the walk takes the first point off it.
-    window_.Press(kMove);
-    window_.Press(kPause);
+    window_.Press(kMoveButton);
+    window_.Press(kPauseButton);
     QCOMPARE(oracle::Ordered(oracle::RingCentres(figure)).size(), 2);
 
     int clicks = 0;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
 
 #include <QTest>
 
@@ -15,7 +16,7 @@ bool ColourWindow::Open() {
   auto* form = new Form1(scaling_figure_, std::make_unique<FakeClock>(clock_));
   window_ = form;
   // Stopped at once, so a slow machine cannot slip a real tick into a test.
-  auto* timer = form->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1"));
+  auto* timer = form->findChild<toolkit::TimerObject*>(controls::kClockTimer);
   if (!timer) return false;
   original_tick_ms_ = timer->Interval();
   timer->SetInterval(0);

@@ -14,6 +14,7 @@
 
 #include "colour_window/form1.h"
 #include "scaling_window/figure.h"
+#include "tests/support/controls.h"
 #include "tests/support/widget_harness.h"
 #include "toolkit/clock.h"
 
@@ -56,7 +57,7 @@ class ColourWindow {
   QWidget* Control(const char* name) const { return ControlOf(window_, name); }
   QScrollBar* Bar(const char* name) const { return BarOf(window_, name); }
   // Fires the window's timer once.
-  void Tick() const { FireTimer(window_, "Timer1"); }
+  void Tick() const { FireTimer(window_, controls::kClockTimer); }
 
  private:
   QPointer<Form1> window_;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "tests/support/scaling_window_harness.h"
+#include "tests/support/controls.h"
 
 #include <QApplication>
 #include <QTest>
@@ -30,8 +31,8 @@ bool ScalingWindow::Open() {
 bool ScalingWindow::Adopt(Form2* window) {
   window_ = window;
   if (!window) return false;
-  for (const char* name : {"Picture1", kPlot, kMove, kPause, "HScroll1"}) {
-    if (!Control(name)) return false;
+  for (const QString& name : controls::kScalingTabOrder) {
+    if (!Control(qPrintable(name))) return false;
   }
   toolkit::TimerObject* timer = Timer();
   if (!timer) return false;
@@ -44,7 +45,7 @@ void ScalingWindow::Close() {
 }
 
 toolkit::TimerObject* ScalingWindow::Timer() const {
-  return window_ ? window_->findChild<toolkit::TimerObject*>(QStringLiteral("Timer1")) : nullptr;
+  return window_ ? window_->findChild<toolkit::TimerObject*>(controls::kWalkTimer) : nullptr;
 }
 
 void ScalingWindow::Press(const char* button) const {

@@ -14,6 +14,7 @@
 
 #include "scaling_window/figure.h"
 #include "scaling_window/form2.h"
+#include "tests/support/controls.h"
 #include "tests/support/expected_figure.h"
 #include "tests/support/ring_reader.h"
 #include "tests/support/widget_harness.h"
@@ -23,11 +24,6 @@ class Timer;
 }
 
 namespace harness {
-
-// The buttons by what they say.
-inline constexpr const char* kPlot = "Command1";
-inline constexpr const char* kMove = "Command2";
-inline constexpr const char* kPause = "Command3";
 
 // The top-level scaling windows that exist, however they were opened.
 QList<Form2*> ScalingWindows();
@@ -48,15 +44,15 @@ class ScalingWindow {
   // The figure of a window that Open made; a test may set its points.
   Figure& figure() { return figure_; }
   QWidget* Control(const char* name) const { return ControlOf(window_, name); }
-  QScrollBar* Bar() const { return BarOf(window_, "HScroll1"); }
-  QWidget* Surface() const { return Control("Picture1"); }
+  QScrollBar* Bar() const { return BarOf(window_, controls::kPeriodBar); }
+  QWidget* Surface() const { return Control(controls::kFigureSurface); }
   toolkit::TimerObject* Timer() const;
 
   // A left click on one of the buttons.
   void Press(const char* button) const;
   // A click on the surface's inner-area pixel `at`.
   void ClickSurface(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers = {}) const;
-  void Tick() const { FireTimer(window_, "Timer1"); }
+  void Tick() const { FireTimer(window_, controls::kWalkTimer); }
   void LetRealTicksThrough() const;
 
   // The surface as the screen shows it once its pending repaints are done.

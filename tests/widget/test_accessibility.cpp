@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
 #include "toolkit/colours.h"
 #include "toolkit/picture_box_widget.h"
@@ -29,13 +30,10 @@ namespace {
 const QString kColour = QStringLiteral("colour");
 const QString kScaling = QStringLiteral("scaling");
 
-// The controls that take the focus, in tab order.
-const QStringList kColourTabStops = {"HScroll1", "HScroll2", "HScroll3", "Command1",
-                                     "VScroll1", "Picture1", "Command4"};
-const QStringList kScalingTabStops = {"Picture1", "Command1", "Command2", "Command3", "HScroll1"};
-
-const char* const kLevelBars[] = {"HScroll1", "HScroll2", "HScroll3"};
-const char* const kLevelLabels[] = {"Label1", "Label2", "Label3"};
+using controls::kColourTabOrder;
+using controls::kLevelBars;
+using controls::kLevelLabels;
+using controls::kScalingTabOrder;
 
 QAccessibleInterface* Accessible(QWidget* widget) {
   return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
@@ -167,25 +165,25 @@ class AccessibilityTest : public QObject {
     };
     // clang-format off
     const Row rows[] = {
-      {kColour,  "HScroll1", QAccessible::ScrollBar,  "Red level"},
-      {kColour,  "HScroll2", QAccessible::ScrollBar,  "Green level"},
-      {kColour,  "HScroll3", QAccessible::ScrollBar,  "Blue level"},
-      {kColour,  "VScroll1", QAccessible::ScrollBar,  "Size"},
-      {kColour,  "Command1", QAccessible::Button,     "End"},
-      {kColour,  "Command4", QAccessible::Button,     "Form2"},
-      {kColour,  "Picture1", QAccessible::Canvas,     "Disc preview"},
-      {kColour,  "Shape1",   QAccessible::Graphic,    "Mixed colour"},
-      {kColour,  "Shape2",   QAccessible::Graphic,    "Complementary colour"},
-      {kColour,  "Label1",   QAccessible::StaticText, "r"},
-      {kColour,  "Label2",   QAccessible::StaticText, "g"},
-      {kColour,  "Label3",   QAccessible::StaticText, "b"},
-      {kColour,  "Label4",   QAccessible::StaticText, "size"},
-      {kColour,  "Label5",   QAccessible::StaticText, "Label5"},
-      {kScaling, "Picture1", QAccessible::Canvas,     "Figure"},
-      {kScaling, "Command1", QAccessible::Button,     "Plot"},
-      {kScaling, "Command2", QAccessible::Button,     "Move"},
-      {kScaling, "Command3", QAccessible::Button,     "Pause"},
-      {kScaling, "HScroll1", QAccessible::ScrollBar,  "Tick period"},
+      {kColour,  controls::kRedBar, QAccessible::ScrollBar,  "Red level"},
+      {kColour,  controls::kGreenBar, QAccessible::ScrollBar,  "Green level"},
+      {kColour,  controls::kBlueBar, QAccessible::ScrollBar,  "Blue level"},
+      {kColour,  controls::kSizeBar, QAccessible::ScrollBar,  "Size"},
+      {kColour,  controls::kEndButton, QAccessible::Button,     "End"},
+      {kColour,  controls::kForm2Button, QAccessible::Button,     "Form2"},
+      {kColour,  controls::kDiscSurface, QAccessible::Canvas,     "Disc preview"},
+      {kColour,  controls::kMixedSwatch,   QAccessible::Graphic,    "Mixed colour"},
+      {kColour,  controls::kComplementSwatch,   QAccessible::Graphic,    "Complementary colour"},
+      {kColour,  controls::kRedLabel,   QAccessible::StaticText, "r"},
+      {kColour,  controls::kGreenLabel,   QAccessible::StaticText, "g"},
+      {kColour,  controls::kBlueLabel,   QAccessible::StaticText, "b"},
+      {kColour,  controls::kSizeLabel,   QAccessible::StaticText, "size"},
+      {kColour,  controls::kClockLabel,   QAccessible::StaticText, controls::kClockLabel},
+      {kScaling, controls::kFigureSurface, QAccessible::Canvas,     "Figure"},
+      {kScaling, controls::kPlotButton, QAccessible::Button,     "Plot"},
+      {kScaling, controls::kMoveButton, QAccessible::Button,     "Move"},
+      {kScaling, controls::kPauseButton, QAccessible::Button,     "Pause"},
+      {kScaling, controls::kPeriodBar, QAccessible::ScrollBar,  "Tick period"},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -216,8 +214,8 @@ class AccessibilityTest : public QObject {
   void windowTreeAndFocus_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("tab_stops");
-    QTest::newRow("colour window") << kColour << kColourTabStops;
-    QTest::newRow("scaling window") << kScaling << kScalingTabStops;
+    QTest::newRow("colour window") << kColour << kColourTabOrder;
+    QTest::newRow("scaling window") << kScaling << kScalingTabOrder;
   }
 
   void windowTreeAndFocus() {
@@ -269,18 +267,20 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     const QList<Gesture> none;
-    QTest::newRow("red level at open") << kColour << "HScroll1" << -1 << none << 0 << 255;
-    QTest::newRow("red level dragged") << kColour << "HScroll1" << 200 << none << 0 << 255;
+    QTest::newRow("red level at open") << kColour << controls::kRedBar << -1 << none << 0 << 255;
+    QTest::newRow("red level dragged") << kColour << controls::kRedBar << 200 << none << 0 << 255;
     QTest::newRow("green level dragged, then an arrow")
-        << kColour << "HScroll2" << 60 << QList<Gesture>{Gesture::kAddArrow} << 0 << 255;
+        << kColour << controls::kGreenBar << 60 << QList<Gesture>{Gesture::kAddArrow} << 0 << 255;
     QTest::newRow("blue level by the End key")
-        << kColour << "HScroll3" << -1 << QList<Gesture>{Gesture::kKeyEnd} << 0 << 255;
-    QTest::newRow("size dragged") << kColour << "VScroll1" << 20 << none << 1 << 100;
-    QTest::newRow("size by the wheel")
-        << kColour << "VScroll1" << -1 << QList<Gesture>{Gesture::kWheelTowardUser} << 1 << 100;
-    QTest::newRow("tick period dragged") << kScaling << "HScroll1" << 1500 << none << 10 << 3000;
+        << kColour << controls::kBlueBar << -1 << QList<Gesture>{Gesture::kKeyEnd} << 0 << 255;
+    QTest::newRow("size dragged") << kColour << controls::kSizeBar << 20 << none << 1 << 100;
+    QTest::newRow("size by the wheel") << kColour << controls::kSizeBar << -1
+                                       << QList<Gesture>{Gesture::kWheelTowardUser} << 1 << 100;
+    QTest::newRow("tick period dragged")
+        << kScaling << controls::kPeriodBar << 1500 << none << 10 << 3000;
     QTest::newRow("tick period dragged, then a track click")
-        << kScaling << "HScroll1" << 800 << QList<Gesture>{Gesture::kAddTrack} << 10 << 3000;
+        << kScaling << controls::kPeriodBar << 800 << QList<Gesture>{Gesture::kAddTrack} << 10
+        << 3000;
   }
 
   void barsReadTheirValue() {
@@ -330,16 +330,18 @@ class AccessibilityTest : public QObject {
       level[channel] = DragThumbTo(colour_.Bar(kLevelBars[channel]), drag_to[channel]);
       QVERIFY(level[channel] > 0);
     }
-    for (int i = 0; i < arrows; ++i) harness::Perform(colour_.Bar("HScroll1"), Gesture::kAddArrow);
-    QCOMPARE(colour_.Bar("HScroll1")->value(), level[0] + arrows);
+    for (int i = 0; i < arrows; ++i)
+      harness::Perform(colour_.Bar(controls::kRedBar), Gesture::kAddArrow);
+    QCOMPARE(colour_.Bar(controls::kRedBar)->value(), level[0] + arrows);
 
     const bool mixed = drag_to != QList<int>{-1, -1, -1};
-    QCOMPARE(Said(colour_.Control("Shape1"), QAccessible::Description),
+    QCOMPARE(Said(colour_.Control(controls::kMixedSwatch), QAccessible::Description),
              Levels(level[0], level[1], level[2]));
     // Until the first mix the square shows the system's swatch colour.
     const QString complement = mixed ? Levels(255 - level[0], 255 - level[1], 255 - level[2])
                                      : Levels(QApplication::palette().color(QPalette::Base));
-    QCOMPARE(Said(colour_.Control("Shape2"), QAccessible::Description), complement);
+    QCOMPARE(Said(colour_.Control(controls::kComplementSwatch), QAccessible::Description),
+             complement);
 
     const char* const letters[] = {"r", "g", "b"};
     for (int channel = 0; channel < 3; ++channel) {
@@ -352,7 +354,7 @@ class AccessibilityTest : public QObject {
   // The clock label reads the time of the latest tick.
   void clockReadsLatestTick() {
     QVERIFY(Open(kColour));
-    QWidget* clock = colour_.Control("Label5");
+    QWidget* clock = colour_.Control(controls::kClockLabel);
     for (const char* now : {"2024/01/02 0:00:10", "2024/01/02 23:59:59"}) {
       colour_.clock() = {10.0f, QString::fromLatin1(now)};
       colour_.Tick();
@@ -384,10 +386,10 @@ class AccessibilityTest : public QObject {
       if (drag_to[channel] >= 0) DragThumbTo(colour_.Bar(kLevelBars[channel]), drag_to[channel]);
     }
     QString reached = QStringLiteral("size");
-    if (size >= 0) reached = QString::number(DragThumbTo(colour_.Bar("VScroll1"), size));
+    if (size >= 0) reached = QString::number(DragThumbTo(colour_.Bar(controls::kSizeBar), size));
     if (description.contains(QStringLiteral("%1"))) description = description.arg(reached);
-    QCOMPARE(Said(colour_.Control("Picture1"), QAccessible::Description), description);
-    QCOMPARE(Said(colour_.Control("Label4"), QAccessible::Name), reached);
+    QCOMPARE(Said(colour_.Control(controls::kDiscSurface), QAccessible::Description), description);
+    QCOMPARE(Said(colour_.Control(controls::kSizeLabel), QAccessible::Name), reached);
   }
 
   // A disc of the mixed colour on the complement, at whatever size and levels the bars reached.
@@ -405,8 +407,8 @@ class AccessibilityTest : public QObject {
     for (int channel = 0; channel < 3; ++channel) {
       level[channel] = DragThumbTo(colour_.Bar(kLevelBars[channel]), drag_to[channel]);
     }
-    const int size = DragThumbTo(colour_.Bar("VScroll1"), drag_to[3]);
-    QCOMPARE(Said(colour_.Control("Picture1"), QAccessible::Description),
+    const int size = DragThumbTo(colour_.Bar(controls::kSizeBar), drag_to[3]);
+    QCOMPARE(Said(colour_.Control(controls::kDiscSurface), QAccessible::Description),
              QStringLiteral("Background %1. Circle at (0, 0), radius %2, filled with %3.")
                  .arg(Levels(255 - level[0], 255 - level[1], 255 - level[2]))
                  .arg(size)
@@ -499,9 +501,9 @@ class AccessibilityTest : public QObject {
 
     const QPoint middle(135, 123);
     for (const QString& action : actions) {
-      if (action == QStringLiteral("plot")) scaling_.Press(harness::kPlot);
-      if (action == QStringLiteral("move")) scaling_.Press(harness::kMove);
-      if (action == QStringLiteral("pause")) scaling_.Press(harness::kPause);
+      if (action == QStringLiteral("plot")) scaling_.Press(controls::kPlotButton);
+      if (action == QStringLiteral("move")) scaling_.Press(controls::kMoveButton);
+      if (action == QStringLiteral("pause")) scaling_.Press(controls::kPauseButton);
       if (action == QStringLiteral("tick")) scaling_.Tick();
       if (action == QStringLiteral("left")) scaling_.ClickSurface(Qt::LeftButton, middle);
       if (action == QStringLiteral("right")) scaling_.ClickSurface(Qt::RightButton, middle);

@@ -8,8 +8,10 @@
 #include <cmath>
 
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
 #include "tests/support/samples.h"
 
+using controls::kLevelBars;
 using harness::DragSlack;
 using harness::DragThumbTo;
 using harness::Gesture;
@@ -46,8 +48,8 @@ class CirclePreviewTest : public QObject {
  private slots:
   void init() {
     QVERIFY(window_.Open());
-    picture_ = window_.Control("Picture1");
-    size_bar_ = window_.Bar("VScroll1");
+    picture_ = window_.Control(controls::kDiscSurface);
+    size_bar_ = window_.Bar(controls::kSizeBar);
     QVERIFY(picture_ && size_bar_);
   }
   void cleanup() { window_.Close(); }
@@ -83,7 +85,8 @@ class CirclePreviewTest : public QObject {
     const int v = DragThumbTo(size_bar_, size);
     QVERIFY2(qAbs(v - size) <= DragSlack(size_bar_),
              qPrintable(QStringLiteral("drag to %1 reached %2").arg(size).arg(v)));
-    QCOMPARE(window_.Control("Label4")->property("text").toString(), QString::number(v));
+    QCOMPARE(window_.Control(controls::kSizeLabel)->property("text").toString(),
+             QString::number(v));
 
     const QImage shot = Shot(picture_);
     QCOMPARE(harness::Await([&] { return OnScreen(picture_); }, shot), shot);
@@ -150,30 +153,30 @@ class CirclePreviewTest : public QObject {
     QFETCH(QList<Gesture>, gestures);
     QFETCH(bool, disc_first);
     // A level first, so that any drawing would show against the plain white surface.
-    QVERIFY(DragThumbTo(window_.Bar("HScroll1"), 200) > 0);
+    QVERIFY(DragThumbTo(window_.Bar(controls::kRedBar), 200) > 0);
     if (disc_first) QVERIFY(DragThumbTo(size_bar_, 30) != 50);
     const QImage before = Shot(picture_);
-    const QString caption = window_.Control("Label4")->property("text").toString();
+    const QString caption = window_.Control(controls::kSizeLabel)->property("text").toString();
     QCOMPARE(caption, disc_first ? QString::number(size_bar_->value()) : QStringLiteral("size"));
     const int value = size_bar_->value();
 
     harness::Perform(size_bar_, gestures);
     QVERIFY(size_bar_->value() != value);
     QCOMPARE(Shot(picture_), before);
-    QCOMPARE(window_.Control("Label4")->property("text").toString(), caption);
+    QCOMPARE(window_.Control(controls::kSizeLabel)->property("text").toString(), caption);
   }
 
   void levelDragAfterDiscKeepsDrawing() {
-    QVERIFY(DragThumbTo(window_.Bar("HScroll1"), 200) > 0);
+    QVERIFY(DragThumbTo(window_.Bar(controls::kRedBar), 200) > 0);
     QVERIFY(DragThumbTo(size_bar_, 40) != 50);
     const QImage before = Shot(picture_);
 
-    const int green = DragThumbTo(window_.Bar("HScroll2"), 100);
+    const int green = DragThumbTo(window_.Bar(controls::kGreenBar), 100);
     QVERIFY(green > 0);
-    QVERIFY(DragThumbTo(window_.Bar("HScroll1"), 0) == 0);
+    QVERIFY(DragThumbTo(window_.Bar(controls::kRedBar), 0) == 0);
     // The drags took: the swatch shows the new mix, while the surface keeps the old disc.
-    QWidget* swatch = window_.Control("Shape1");
-    const auto swatch_pixel = [&] { return harness::OnScreenPixel(swatch, {24, 24}); };
+    QWidget* swatch = window_.Control(controls::kMixedSwatch);
+    const auto swatch_pixel = [&] { return harness::OnScreenPixel(swatch, oracle::kMixedSample); };
     QCOMPARE(harness::Await(swatch_pixel, Rgb(0, green, 0)), Rgb(0, green, 0));
     QCOMPARE(Shot(picture_), before);
     QCOMPARE(OnScreen(picture_), before);
@@ -181,15 +184,15 @@ class CirclePreviewTest : public QObject {
 
   // A new size drag starts from a cleared surface in the current colours.
   void newDiscReplacesOld() {
-    QVERIFY(DragThumbTo(window_.Bar("HScroll1"), 200) > 0);
+    QVERIFY(DragThumbTo(window_.Bar(controls::kRedBar), 200) > 0);
     const int large = DragThumbTo(size_bar_, 90);
     QVERIFY(large > 80);
-    const int green = DragThumbTo(window_.Bar("HScroll2"), 180);
+    const int green = DragThumbTo(window_.Bar(controls::kGreenBar), 180);
     QVERIFY(green > 0);
     const int small = DragThumbTo(size_bar_, 15);
     QVERIFY(small < 20);
 
-    const int red = window_.Bar("HScroll1")->value();
+    const int red = window_.Bar(controls::kRedBar)->value();
     const QColor background = Rgb(255 - red, 255 - green, 255);
     const QImage shot = Shot(picture_);
     QCOMPARE(shot.pixelColor(kCentre), Rgb(red, green, 0));
@@ -201,7 +204,7 @@ class CirclePreviewTest : public QObject {
   }
 
   void drawingSurvivesHideAndShow() {
-    QVERIFY(DragThumbTo(window_.Bar("HScroll3"), 150) > 0);
+    QVERIFY(DragThumbTo(window_.Bar(controls::kBlueBar), 150) > 0);
     QVERIFY(DragThumbTo(size_bar_, 60) != 50);
     const QImage drawn = Shot(picture_);
     QCOMPARE(harness::Await([&] { return OnScreen(picture_); }, drawn), drawn);
@@ -215,8 +218,6 @@ class CirclePreviewTest : public QObject {
   }
 
  private:
-  static constexpr const char* kLevelBars[] = {"HScroll1", "HScroll2", "HScroll3"};
-
   harness::ColourWindow window_;
   QWidget* picture_ = nullptr;
   QScrollBar* size_bar_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
 #include "tests/support/samples.h"
 #include "toolkit/clock.h"
 #include "toolkit/time_format.h"
@@ -58,8 +59,8 @@ class ClockTest : public QObject {
  private slots:
   void init() {
     QVERIFY(window_.Open());
-    button_ = window_.Control("Command1");
-    label_ = window_.Control("Label5");
+    button_ = window_.Control(controls::kEndButton);
+    label_ = window_.Control(controls::kClockLabel);
     QVERIFY(button_ && label_);
   }
   void cleanup() { window_.Close(); }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
+#include "tests/support/samples.h"
 
 using harness::HasPixel;
 using harness::Rgb;
@@ -42,21 +44,21 @@ std::vector<ExpectedControl> Controls() {
   const QString none;
   // clang-format off
   return {
-    // name       place                text      sample    back                 tab ink    face            pt     bold   italic
-    {{"HScroll1", {128, 352, 97, 33},  none,     {48, 16}, {}},                 0,  {},    Face::kNone,    0,     false, false},
-    {{"HScroll2", {128, 392, 97, 33},  none,     {48, 16}, {}},                 1,  {},    Face::kNone,    0,     false, false},
-    {{"HScroll3", {128, 432, 97, 33},  none,     {48, 16}, {}},                 2,  {},    Face::kNone,    0,     false, false},
-    {{"Command1", {472, 472, 81, 33},  "End",    {3, 16},  Rgb(255, 255, 128)}, 3,  {},    Face::kGothic,  12,    true,  false},
-    {{"VScroll1", {48, 336, 33, 121},  none,     {16, 60}, {}},                 4,  {},    Face::kNone,    0,     false, false},
-    {{"Picture1", {16, 8, 313, 297},   none,     {5, 5},   white},              5,  {},    Face::kNone,    0,     false, false},
-    {{"Label1",   {232, 352, 57, 25},  "r",      {3, 12},  white},              -1, black, Face::kGothic,  12,    true,  true},
-    {{"Label2",   {232, 392, 57, 25},  "g",      {3, 12},  white},              -1, black, Face::kGothic,  12,    true,  true},
-    {{"Label3",   {232, 432, 57, 25},  "b",      {3, 12},  white},              -1, black, Face::kGothic,  12,    true,  true},
-    {{"Label4",   {32, 472, 57, 25},   "size",   {3, 12},  white},              -1, black, Face::kGothic,  12,    true,  true},
-    {{"Command4", {232, 480, 57, 25},  "Form2",  {3, 12},  button_face},        6,  {},    Face::kDefault, 0,     false, false},
-    {{"Label5",   {360, 384, 209, 57}, "Label5", {3, 50},  Rgb(255, 0, 0)},     -1, white, Face::kGothic,  15.75, true,  false},
-    {{"Shape1",   {464, 112, 49, 49},  none,     {24, 24}, black},              -1, {},    Face::kNone,    0,     false, false},
-    {{"Shape2",   {464, 208, 57, 57},  none,     {28, 28}, swatch_default},     -1, {},    Face::kNone,    0,     false, false},
+    // name                        place                text      sample                     back                 tab ink    face            pt     bold   italic
+    {{controls::kRedBar,           {128, 352, 97, 33},  none,     {48, 16},                  {}},                 0,  {},    Face::kNone,    0,     false, false},
+    {{controls::kGreenBar,         {128, 392, 97, 33},  none,     {48, 16},                  {}},                 1,  {},    Face::kNone,    0,     false, false},
+    {{controls::kBlueBar,          {128, 432, 97, 33},  none,     {48, 16},                  {}},                 2,  {},    Face::kNone,    0,     false, false},
+    {{controls::kEndButton,        {472, 472, 81, 33},  "End",    oracle::kEndButtonSample,  Rgb(255, 255, 128)}, 3,  {},    Face::kGothic,  12,    true,  false},
+    {{controls::kSizeBar,          {48, 336, 33, 121},  none,     {16, 60},                  {}},                 4,  {},    Face::kNone,    0,     false, false},
+    {{controls::kDiscSurface,      {16, 8, 313, 297},   none,     {5, 5},                    white},              5,  {},    Face::kNone,    0,     false, false},
+    {{controls::kRedLabel,         {232, 352, 57, 25},  "r",      {3, 12},                   white},              -1, black, Face::kGothic,  12,    true,  true},
+    {{controls::kGreenLabel,       {232, 392, 57, 25},  "g",      {3, 12},                   white},              -1, black, Face::kGothic,  12,    true,  true},
+    {{controls::kBlueLabel,        {232, 432, 57, 25},  "b",      {3, 12},                   white},              -1, black, Face::kGothic,  12,    true,  true},
+    {{controls::kSizeLabel,        {32, 472, 57, 25},   "size",   {3, 12},                   white},              -1, black, Face::kGothic,  12,    true,  true},
+    {{controls::kForm2Button,      {232, 480, 57, 25},  "Form2",  {3, 12},                   button_face},        6,  {},    Face::kDefault, 0,     false, false},
+    {{controls::kClockLabel,       {360, 384, 209, 57}, "Label5", {3, 50},                   Rgb(255, 0, 0)},     -1, white, Face::kGothic,  15.75, true,  false},
+    {{controls::kMixedSwatch,      {464, 112, 49, 49},  none,     oracle::kMixedSample,      black},              -1, {},    Face::kNone,    0,     false, false},
+    {{controls::kComplementSwatch, {464, 208, 57, 57},  none,     oracle::kComplementSample, swatch_default},     -1, {},    Face::kNone,    0,     false, false},
   };
   // clang-format on
 }
@@ -139,7 +141,7 @@ class ColourLayoutTest : public QObject {
   // The round swatch is a circle inscribed in its place: its black outline touches the middle
   // of all four sides and the window shows in the corners.
   void roundSwatchFillsItsPlace() {
-    QWidget* swatch = window_.Control("Shape1");
+    QWidget* swatch = window_.Control(controls::kMixedSwatch);
     QVERIFY(swatch);
     const QImage shot = Shot(swatch);
     const int last = swatch->width() - 1;

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
+#include "tests/support/samples.h"
 
 using harness::DragSlack;
 using harness::DragThumbTo;
@@ -18,8 +20,8 @@ using harness::Shot;
 
 namespace {
 
-constexpr const char* kBars[] = {"HScroll1", "HScroll2", "HScroll3"};
-constexpr const char* kLabels[] = {"Label1", "Label2", "Label3"};
+using controls::kLevelBars;
+using controls::kLevelLabels;
 const QStringList kUntouchedCaptions = {"r", "g", "b"};
 
 // The round swatch's colour and the square one's.
@@ -51,7 +53,7 @@ class ColourMixerTest : public QObject {
   void dragStoresLevel() {
     QFETCH(int, channel);
     QFETCH(QList<int>, targets);
-    QScrollBar* bar = window_.Bar(kBars[channel]);
+    QScrollBar* bar = window_.Bar(kLevelBars[channel]);
     QVERIFY(bar);
     int level = 0;
     for (const int target : targets) {
@@ -64,7 +66,7 @@ class ColourMixerTest : public QObject {
     const Swatches expected = Mix(mixed[0], mixed[1], mixed[2]);
     QCOMPARE(SwatchesOnScreen(expected), expected);
     for (int other = 0; other < 3; ++other) {
-      QCOMPARE(Caption(kLabels[other]),
+      QCOMPARE(Caption(kLevelLabels[other]),
                other == channel ? QString::number(level) : kUntouchedCaptions[other]);
     }
   }
@@ -73,19 +75,19 @@ class ColourMixerTest : public QObject {
     int mixed[3];
     const int targets[3] = {60, 130, 220};
     for (int channel = 0; channel < 3; ++channel) {
-      mixed[channel] = DragThumbTo(window_.Bar(kBars[channel]), targets[channel]);
+      mixed[channel] = DragThumbTo(window_.Bar(kLevelBars[channel]), targets[channel]);
       QVERIFY(mixed[channel] > 0);
     }
     Swatches expected = Mix(mixed[0], mixed[1], mixed[2]);
     QCOMPARE(SwatchesOnScreen(expected), expected);
 
     // Dragging one bar again replaces only its own level.
-    mixed[0] = DragThumbTo(window_.Bar(kBars[0]), 255);
+    mixed[0] = DragThumbTo(window_.Bar(kLevelBars[0]), 255);
     QCOMPARE(mixed[0], 255);
     expected = Mix(255, mixed[1], mixed[2]);
     QCOMPARE(SwatchesOnScreen(expected), expected);
     for (int channel = 0; channel < 3; ++channel) {
-      QCOMPARE(Caption(kLabels[channel]), QString::number(mixed[channel]));
+      QCOMPARE(Caption(kLevelLabels[channel]), QString::number(mixed[channel]));
     }
   }
 
@@ -114,23 +116,23 @@ class ColourMixerTest : public QObject {
   void otherInputMovesBarOnly() {
     QFETCH(QList<Gesture>, gestures);
     QFETCH(int, moved_to);
-    QScrollBar* red = window_.Bar("HScroll1");
-    QScrollBar* green = window_.Bar("HScroll2");
+    QScrollBar* red = window_.Bar(controls::kRedBar);
+    QScrollBar* green = window_.Bar(controls::kGreenBar);
     QVERIFY(red && green);
-    const QImage mixed_before = Shot(window_.Control("Shape1"));
-    const QImage complement_before = Shot(window_.Control("Shape2"));
+    const QImage mixed_before = Shot(window_.Control(controls::kMixedSwatch));
+    const QImage complement_before = Shot(window_.Control(controls::kComplementSwatch));
 
     harness::Perform(red, gestures);
     QCOMPARE(red->value(), moved_to);
-    QCOMPARE(Shot(window_.Control("Shape1")), mixed_before);
-    QCOMPARE(Shot(window_.Control("Shape2")), complement_before);
-    QCOMPARE(Caption("Label1"), QStringLiteral("r"));
+    QCOMPARE(Shot(window_.Control(controls::kMixedSwatch)), mixed_before);
+    QCOMPARE(Shot(window_.Control(controls::kComplementSwatch)), complement_before);
+    QCOMPARE(Caption(controls::kRedLabel), QStringLiteral("r"));
 
     const int g = DragThumbTo(green, 150);
     QVERIFY(g > 0);
     QCOMPARE(SwatchesOnScreen(Mix(0, g, 0)), Mix(0, g, 0));
-    QCOMPARE(Caption("Label1"), QStringLiteral("r"));
-    QCOMPARE(Caption("Label2"), QString::number(g));
+    QCOMPARE(Caption(controls::kRedLabel), QStringLiteral("r"));
+    QCOMPARE(Caption(controls::kGreenLabel), QString::number(g));
 
     // Once red has a level, the same gestures leave it alone too.
     const int r = DragThumbTo(red, 100);
@@ -138,10 +140,10 @@ class ColourMixerTest : public QObject {
     QCOMPARE(SwatchesOnScreen(Mix(r, g, 0)), Mix(r, g, 0));
     harness::Perform(red, gestures);
     QVERIFY(red->value() != r);
-    const int b = DragThumbTo(window_.Bar("HScroll3"), 40);
+    const int b = DragThumbTo(window_.Bar(controls::kBlueBar), 40);
     QVERIFY(b > 0);
     QCOMPARE(SwatchesOnScreen(Mix(r, g, b)), Mix(r, g, b));
-    QCOMPARE(Caption("Label1"), QString::number(r));
+    QCOMPARE(Caption(controls::kRedLabel), QString::number(r));
   }
 
   void keysMoveBars_data() {
@@ -167,14 +169,14 @@ class ColourMixerTest : public QObject {
     };
     for (const Row& row : rows) {
       QTest::addRow("level bar, %s", row.name)
-          << QByteArray("HScroll2") << 100 << row.key << row.level_bar;
+          << QByteArray(controls::kGreenBar) << 100 << row.key << row.level_bar;
       QTest::addRow("size bar, %s", row.name)
-          << QByteArray("VScroll1") << 50 << row.key << row.size_bar;
+          << QByteArray(controls::kSizeBar) << 50 << row.key << row.size_bar;
     }
     QTest::newRow("level bar stops at its maximum")
-        << QByteArray("HScroll2") << 250 << int(Qt::Key_PageDown) << 255;
+        << QByteArray(controls::kGreenBar) << 250 << int(Qt::Key_PageDown) << 255;
     QTest::newRow("size bar stops at its minimum")
-        << QByteArray("VScroll1") << 1 << int(Qt::Key_Up) << 1;
+        << QByteArray(controls::kSizeBar) << 1 << int(Qt::Key_Up) << 1;
   }
 
   void keysMoveBars() {
@@ -197,10 +199,11 @@ class ColourMixerTest : public QObject {
 
   // What the round and the square swatch show on screen, waiting for them to show `awaited`.
   Swatches SwatchesOnScreen(const Swatches& awaited) const {
-    QWidget* round = window_.Control("Shape1");
-    QWidget* square = window_.Control("Shape2");
+    QWidget* round = window_.Control(controls::kMixedSwatch);
+    QWidget* square = window_.Control(controls::kComplementSwatch);
     const auto both_pixels = [&] {
-      return Swatches{OnScreenPixel(round, {24, 24}), OnScreenPixel(square, {28, 28})};
+      return Swatches{OnScreenPixel(round, oracle::kMixedSample),
+                      OnScreenPixel(square, oracle::kComplementSample)};
     };
     return harness::Await(both_pixels, awaited);
   }

@@ -27,11 +27,13 @@
 #include <cmath>
 
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
 #include "tests/support/plane.h"
 #include "tests/support/ring_reader.h"
 #include "tests/support/scaling_window_harness.h"
 #include "toolkit/picture_box_widget.h"
 
+using controls::kPlotButton;
 using namespace harness;
 
 namespace {
@@ -306,7 +308,7 @@ class DensityTest : public QObject {
     QVERIFY(colour.Open());
     ScalingWindow scaling;
     QVERIFY(scaling.Open());
-    scaling.Press(kPlot);
+    scaling.Press(kPlotButton);
     for (QWidget* window :
          {static_cast<QWidget*>(colour.window()), static_cast<QWidget*>(scaling.window())}) {
       const QSize size = window->size();
@@ -342,9 +344,9 @@ class DensityTest : public QObject {
     QFETCH(int, size);
     ColourWindow window;
     QVERIFY(window.Open());
-    const int red = DragThumbTo(window.Bar("HScroll1"), 200);
-    const int reached = DragThumbTo(window.Bar("VScroll1"), size);
-    QVERIFY(std::abs(reached - size) <= DragSlack(window.Bar("VScroll1")));
+    const int red = DragThumbTo(window.Bar(controls::kRedBar), 200);
+    const int reached = DragThumbTo(window.Bar(controls::kSizeBar), size);
+    QVERIFY(std::abs(reached - size) <= DragSlack(window.Bar(controls::kSizeBar)));
     const QString moved = MoveToRatio(window.window(), ratio);
     QVERIFY2(moved.isEmpty(), qPrintable(moved));
 
@@ -354,7 +356,7 @@ class DensityTest : public QObject {
     const QImage shot = Shot(window.window());
     const int line = LineWidth(ratio);
 
-    const QRect surface = DevicePlace(window.Control("Picture1")->geometry(), ratio);
+    const QRect surface = DevicePlace(window.Control(controls::kDiscSurface)->geometry(), ratio);
     const QRect inner = surface.adjusted(line, line, -line, -line);
     const QString framed = FrameMismatch(shot, surface, line, oracle::kFrame.rgb());
     QVERIFY2(framed.isEmpty(), qPrintable(framed));
@@ -374,12 +376,13 @@ class DensityTest : public QObject {
     }
 
     // The square: an outline of whole device pixels, as thick on every side, in exact colours.
-    const QRect square = DevicePlace(window.Control("Shape2")->geometry(), ratio);
+    const QRect square =
+        DevicePlace(window.Control(controls::kComplementSwatch)->geometry(), ratio);
     const QString outlined = FrameMismatch(shot, square, line, kBlack);
     QVERIFY2(outlined.isEmpty(), qPrintable(outlined));
     QCOMPARE(ColoursIn(shot, square), (QSet<QRgb>{kBlack, complement}));
     // The circle: inscribed in its place, smooth at device resolution.
-    const QRect round = DevicePlace(window.Control("Shape1")->geometry(), ratio);
+    const QRect round = DevicePlace(window.Control(controls::kMixedSwatch)->geometry(), ratio);
     const int side = std::min(round.width(), round.height());
     const QRect circle(round.topLeft() + QPoint(round.width() - side, round.height() - side) / 2,
                        QSize(side, side));
@@ -407,10 +410,10 @@ class DensityTest : public QObject {
     QFETCH(int, steps);
     ScalingWindow window;
     QVERIFY(window.Open());
-    if (plot_first) window.Press(kPlot);
+    if (plot_first) window.Press(kPlotButton);
     const QString moved = MoveToRatio(window.window(), ratio);
     QVERIFY2(moved.isEmpty(), qPrintable(moved));
-    if (!plot_first) window.Press(kPlot);
+    if (!plot_first) window.Press(kPlotButton);
     for (int i = 0; i < steps; ++i) window.Tick();
 
     double x1 = 2;
@@ -465,10 +468,10 @@ class DensityTest : public QObject {
     QFETCH(bool, plot_first);
     ScalingWindow window;
     QVERIFY(window.Open());
-    if (plot_first) window.Press(kPlot);
+    if (plot_first) window.Press(kPlotButton);
     QVERIFY(MoveToLaggingScreen(window.window(), ratio));
     if (!NativeWindowLags(window.window())) QSKIP("this Qt's native windows here keep in step");
-    if (!plot_first) window.Press(kPlot);
+    if (!plot_first) window.Press(kPlotButton);
 
     const QRgb back = oracle::kSurfaceBack.rgb();
     const auto faults = [&] {
@@ -518,7 +521,7 @@ class DensityTest : public QObject {
     QFETCH(qreal, ratio);
     ScalingWindow window;
     QVERIFY(window.Open());
-    window.Press(kPlot);
+    window.Press(kPlotButton);
     const QString moved = MoveToRatio(window.window(), ratio);
     QVERIFY2(moved.isEmpty(), qPrintable(moved));
     auto* surface = qobject_cast<toolkit::PictureBoxWidget*>(window.Surface());
@@ -562,8 +565,9 @@ class DensityTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("inset");  // of the focus frame within the control's place
     for (qreal ratio : kRatios) {
-      QTest::addRow("%s, surface", qPrintable(RatioName(ratio))) << ratio << "Picture1" << 0;
-      QTest::addRow("%s, button", qPrintable(RatioName(ratio))) << ratio << kPlot << 4;
+      QTest::addRow("%s, surface", qPrintable(RatioName(ratio)))
+          << ratio << controls::kFigureSurface << 0;
+      QTest::addRow("%s, button", qPrintable(RatioName(ratio))) << ratio << kPlotButton << 4;
     }
   }
   void focusDotsAreEven() {
@@ -597,7 +601,7 @@ class DensityTest : public QObject {
   void roundTripKeepsTheDrawing() {
     ScalingWindow window;
     QVERIFY(window.Open());
-    window.Press(kPlot);
+    window.Press(kPlotButton);
     window.ClickSurface(Qt::LeftButton, {100, 100});
     const QImage before = Shot(window.window());
     for (qreal ratio : {2.0, 1.25, 3.0, 1.0}) {

@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
+#include "tests/support/samples.h"
 #include "tests/support/scaling_window_harness.h"
 #include "toolkit/scroll_bar_widget.h"
 #include "toolkit/timer_object.h"
@@ -71,22 +73,22 @@ class FineDragTest : public QObject {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<int>("expected");
     QTest::addColumn<QByteArray>("label");  // where the colour window shows the value
-    QTest::newRow("red from 0 to 200")
-        << false << QByteArray("HScroll1") << 0 << 200 << 200 << QByteArray("Label1");
-    QTest::newRow("green to 128") << false << QByteArray("HScroll2") << 0 << 128 << 128
-                                  << QByteArray("Label2");
-    QTest::newRow("blue one below its maximum")
-        << false << QByteArray("HScroll3") << 255 << -1 << 254 << QByteArray("Label3");
-    QTest::newRow("red stops at its maximum")
-        << false << QByteArray("HScroll1") << 250 << 20 << 255 << QByteArray("Label1");
-    QTest::newRow("size from 50 up to 37")
-        << false << QByteArray("VScroll1") << 50 << -13 << 37 << QByteArray("Label4");
-    QTest::newRow("size from 1 down to 100")
-        << false << QByteArray("VScroll1") << 1 << 99 << 100 << QByteArray("Label4");
+    QTest::newRow("red from 0 to 200") << false << QByteArray(controls::kRedBar) << 0 << 200 << 200
+                                       << QByteArray(controls::kRedLabel);
+    QTest::newRow("green to 128") << false << QByteArray(controls::kGreenBar) << 0 << 128 << 128
+                                  << QByteArray(controls::kGreenLabel);
+    QTest::newRow("blue one below its maximum") << false << QByteArray(controls::kBlueBar) << 255
+                                                << -1 << 254 << QByteArray(controls::kBlueLabel);
+    QTest::newRow("red stops at its maximum") << false << QByteArray(controls::kRedBar) << 250 << 20
+                                              << 255 << QByteArray(controls::kRedLabel);
+    QTest::newRow("size from 50 up to 37") << false << QByteArray(controls::kSizeBar) << 50 << -13
+                                           << 37 << QByteArray(controls::kSizeLabel);
+    QTest::newRow("size from 1 down to 100") << false << QByteArray(controls::kSizeBar) << 1 << 99
+                                             << 100 << QByteArray(controls::kSizeLabel);
     QTest::newRow("period from 500 back to 100")
-        << true << QByteArray("HScroll1") << 500 << -40 << 100 << QByteArray();
+        << true << QByteArray(controls::kRedBar) << 500 << -40 << 100 << QByteArray();
     QTest::newRow("period stops at 10")
-        << true << QByteArray("HScroll1") << 500 << -60 << 10 << QByteArray();
+        << true << QByteArray(controls::kRedBar) << 500 << -60 << 10 << QByteArray();
   }
 
   void shiftDragVisitsEveryValue() {
@@ -110,7 +112,7 @@ class FineDragTest : public QObject {
     QVERIFY(log.all_held);
     if (scaling) {
       // The period reached is the one the next Move runs at.
-      scaling_.Press(harness::kMove);
+      scaling_.Press(controls::kMoveButton);
       QCOMPARE(scaling_.Timer()->Interval(), expected);
     } else {
       QCOMPARE(colour_.Control(label.constData())->property("text").toString(),
@@ -122,7 +124,7 @@ class FineDragTest : public QObject {
   // thumb stands, even after Shift is let go; the next plain drag follows the pointer again.
   void shiftMidDragContinuesFromTheThumb() {
     QVERIFY(colour_.Open());
-    QScrollBar* red = colour_.Bar("HScroll1");
+    QScrollBar* red = colour_.Bar(controls::kRedBar);
     QVERIFY(red);
     DragThumbAlong(red, {{12, kNoKeys}});
     const int plain = red->value();
@@ -131,9 +133,10 @@ class FineDragTest : public QObject {
     red->setValue(0);
     DragThumbAlong(red, {{12, kNoKeys}, {7, kShift}, {5, kNoKeys}});
     QCOMPARE(red->value(), plain + 12);
-    QCOMPARE(colour_.Control("Label1")->property("text").toString(), QString::number(plain + 12));
+    QCOMPARE(colour_.Control(controls::kRedLabel)->property("text").toString(),
+             QString::number(plain + 12));
     const auto swatch_pixel = [&] {
-      return harness::OnScreenPixel(colour_.Control("Shape1"), {24, 24});
+      return harness::OnScreenPixel(colour_.Control(controls::kMixedSwatch), oracle::kMixedSample);
     };
     const QColor mixed = harness::Rgb(plain + 12, 0, 0);
     QCOMPARE(harness::Await(swatch_pixel, mixed), mixed);
@@ -155,7 +158,7 @@ class FineDragTest : public QObject {
   void shiftElsewhereAsInQt() {
     QFETCH(int, gesture);
     QVERIFY(colour_.Open());
-    QScrollBar* green = colour_.Bar("HScroll2");
+    QScrollBar* green = colour_.Bar(controls::kGreenBar);
     QVERIFY(green);
     QScrollBar plain(green->orientation());
     plain.resize(green->size());
@@ -195,8 +198,9 @@ class FineDragTest : public QObject {
   void describedToScreenReaders() {
     QVERIFY(colour_.Open());
     QVERIFY(scaling_.Open());
-    for (QScrollBar* bar : {colour_.Bar("HScroll1"), colour_.Bar("HScroll2"),
-                            colour_.Bar("HScroll3"), colour_.Bar("VScroll1"), scaling_.Bar()}) {
+    for (QScrollBar* bar :
+         {colour_.Bar(controls::kRedBar), colour_.Bar(controls::kGreenBar),
+          colour_.Bar(controls::kBlueBar), colour_.Bar(controls::kSizeBar), scaling_.Bar()}) {
       QAccessibleInterface* said = QAccessible::queryAccessibleInterface(bar);
       QVERIFY(said);
       QVERIFY(said->text(QAccessible::Description).contains(QStringLiteral("Shift")));

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
 
 using harness::Rgb;
@@ -23,9 +24,8 @@ const QColor kBlack = Rgb(0, 0, 0);
 const QColor kWhite = Rgb(255, 255, 255);
 const QColor kGrey = Rgb(128, 128, 128);
 
-const QStringList kColourStops = {"HScroll1", "HScroll2", "HScroll3", "Command1",
-                                  "VScroll1", "Picture1", "Command4"};
-const QStringList kScalingStops = {"Picture1", "Command1", "Command2", "Command3", "HScroll1"};
+using controls::kColourTabOrder;
+using controls::kScalingTabOrder;
 
 // What is wrong with the change focus made to a control's picture, `with` against `without`:
 // the pixels that differ must be black and make a dotted frame, every other pixel of the outline
@@ -84,11 +84,11 @@ class FocusAndButtonsTest : public QObject {
   void everyTabStopShowsFocus_data() {
     QTest::addColumn<bool>("scaling");
     QTest::addColumn<int>("stop");
-    for (int stop = 0; stop < kColourStops.size(); ++stop) {
-      QTest::addRow("colour window, %s", qPrintable(kColourStops[stop])) << false << stop;
+    for (int stop = 0; stop < kColourTabOrder.size(); ++stop) {
+      QTest::addRow("colour window, %s", qPrintable(kColourTabOrder[stop])) << false << stop;
     }
-    for (int stop = 0; stop < kScalingStops.size(); ++stop) {
-      QTest::addRow("scaling window, %s", qPrintable(kScalingStops[stop])) << true << stop;
+    for (int stop = 0; stop < kScalingTabOrder.size(); ++stop) {
+      QTest::addRow("scaling window, %s", qPrintable(kScalingTabOrder[stop])) << true << stop;
     }
   }
 
@@ -96,7 +96,7 @@ class FocusAndButtonsTest : public QObject {
     QFETCH(bool, scaling);
     QFETCH(int, stop);
     QVERIFY(scaling ? scaling_.Open() : colour_.Open());
-    const QString name = (scaling ? kScalingStops : kColourStops)[stop];
+    const QString name = (scaling ? kScalingTabOrder : kColourTabOrder)[stop];
     QWidget* control =
         scaling ? scaling_.Control(qPrintable(name)) : colour_.Control(qPrintable(name));
     QVERIFY(control);
@@ -110,7 +110,7 @@ class FocusAndButtonsTest : public QObject {
     QRect frame;
     const QString faults = FocusMarkFaults(with, without, frame);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
-    if (name == QStringLiteral("Picture1")) {
+    if (name == (scaling ? controls::kFigureSurface : controls::kDiscSurface)) {
       // On a surface only its frame shows focus; the drawing inside keeps its colours.
       QCOMPARE(frame, control->rect());
     } else {
@@ -127,7 +127,7 @@ class FocusAndButtonsTest : public QObject {
                                                     {"focused", State::kFocused},
                                                     {"hovered", State::kHovered},
                                                     {"pressed", State::kPressed}};
-    for (const char* button : {"Command1", "Command4"}) {
+    for (const char* button : {controls::kEndButton, controls::kForm2Button}) {
       for (const auto& [state_name, state] : states) {
         QTest::addRow("%s, %s", button, state_name) << QByteArray(button) << state;
       }
@@ -143,8 +143,9 @@ class FocusAndButtonsTest : public QObject {
     colour_.Tick();
     auto* control = qobject_cast<QAbstractButton*>(colour_.Control(button.constData()));
     QVERIFY(control);
-    const QColor back =
-        button == "Command1" ? Rgb(15, 240, 8) : QApplication::palette().color(QPalette::Button);
+    const QColor back = button == controls::kEndButton
+                            ? Rgb(15, 240, 8)
+                            : QApplication::palette().color(QPalette::Button);
     const QPoint middle = control->rect().center();
     const bool focused = state == State::kFocused || state == State::kPressed;
     const bool down = state == State::kPressed;
@@ -217,11 +218,11 @@ class FocusAndButtonsTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, clicks);
     QVERIFY(scaling_.Open());
-    auto* plot = qobject_cast<QAbstractButton*>(scaling_.Control(harness::kPlot));
+    auto* plot = qobject_cast<QAbstractButton*>(scaling_.Control(controls::kPlotButton));
     QVERIFY(plot);
     QSignalSpy clicked(plot, &QAbstractButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(FocusName(), QStringLiteral("Command1"));
+    QCOMPARE(FocusName(), QString(controls::kPlotButton));
 
     QTest::keyClick(plot, Qt::Key(key));
     QCOMPARE(clicked.size(), clicks);

@@ -8,13 +8,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
 #include "toolkit/timer_object.h"
 
+using controls::kMoveButton;
+using controls::kPauseButton;
 using harness::DragThumbTo;
 using harness::Gesture;
-using harness::kMove;
-using harness::kPause;
 using oracle::ExpectedFigure;
 using oracle::SurfaceReading;
 
@@ -39,7 +40,7 @@ class ScalingAnimationTest : public QObject {
   // The loaded period, not the bar's value, and one step straight away.
   void firstMoveUsesLoadedPeriod() {
     QCOMPARE(window_.Bar()->value(), 500);
-    window_.Press(kMove);
+    window_.Press(kMoveButton);
     QCOMPARE(window_.Timer()->Interval(), 100);
     const SurfaceReading reading = window_.Read();
     QCOMPARE(reading.rings, kFirstStepRings);
@@ -50,7 +51,7 @@ class ScalingAnimationTest : public QObject {
   // and draws nothing; "Move" starts it again.
   void movesAndTicksStepOnce() {
     constexpr const char* kTick = "tick";
-    for (const char* action : {kMove, kTick, kMove, kTick, kTick}) {
+    for (const char* action : {kMoveButton, kTick, kMoveButton, kTick, kTick}) {
       if (action == kTick) {
         window_.Tick();
       } else {
@@ -64,11 +65,11 @@ class ScalingAnimationTest : public QObject {
     }
 
     const QList<QPoint> before_pause = window_.Read().rings;
-    window_.Press(kPause);
+    window_.Press(kPauseButton);
     QCOMPARE(window_.Timer()->Interval(), 0);
     QCOMPARE(window_.Read().rings, before_pause);
 
-    window_.Press(kMove);
+    window_.Press(kMoveButton);
     QCOMPARE(window_.Timer()->Interval(), 100);
     expected_.Step();
     QCOMPARE(window_.Read().rings, expected_.Rings());
@@ -83,7 +84,7 @@ class ScalingAnimationTest : public QObject {
     QCOMPARE(window_.Timer()->Interval(), 0);
     QCOMPARE(window_.Read().rings, QList<QPoint>{});  // the drag draws nothing
 
-    window_.Press(kMove);
+    window_.Press(kMoveButton);
     QCOMPARE(window_.Timer()->Interval(), slow);
     expected_.Step();
     QCOMPARE(window_.Read().rings, expected_.Rings());
@@ -93,11 +94,11 @@ class ScalingAnimationTest : public QObject {
     QCOMPARE(window_.Timer()->Interval(), slow);
     QCOMPARE(window_.Read().rings, expected_.Rings());  // no step from the drag
 
-    window_.Press(kMove);
+    window_.Press(kMoveButton);
     QCOMPARE(window_.Timer()->Interval(), fast);
-    window_.Press(kPause);
+    window_.Press(kPauseButton);
     QCOMPARE(window_.Timer()->Interval(), 0);
-    window_.Press(kMove);
+    window_.Press(kMoveButton);
     QCOMPARE(window_.Timer()->Interval(), fast);
   }
 
@@ -129,7 +130,7 @@ class ScalingAnimationTest : public QObject {
 
     harness::Perform(bar, gestures);
     QVERIFY(bar->value() != shown);
-    window_.Press(kMove);
+    window_.Press(kMoveButton);
     QCOMPARE(window_.Timer()->Interval(), period);
   }
 
@@ -150,7 +151,7 @@ class ScalingAnimationTest : public QObject {
     QFETCH(QPoint, at);
     QFETCH(int, ring_count);
     const auto mouse_button = Qt::MouseButton(button);
-    window_.Press(kMove);
+    window_.Press(kMoveButton);
     expected_.Step();
     window_.ClickSurface(mouse_button, at);
     expected_.Click(mouse_button, at);
@@ -169,9 +170,9 @@ class ScalingAnimationTest : public QObject {
   void realTicksWalkUntilPause() {
     window_.LetRealTicksThrough();
     QSignalSpy ticks(window_.Timer(), &toolkit::TimerObject::Fired);
-    window_.Press(kMove);
+    window_.Press(kMoveButton);
     QTRY_VERIFY(ticks.count() >= 2);
-    window_.Press(kPause);
+    window_.Press(kPauseButton);
     QCOMPARE(window_.Timer()->Interval(), 0);
 
     for (int step = 0; step < 1 + ticks.count(); ++step) expected_.Step();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
 #include "toolkit/timer_object.h"
 
@@ -20,12 +21,12 @@ QList<harness::ControlLook> Controls() {
   const QString none;
   // clang-format off
   return {
-    // name       place                 text     sample    back
-    {"Picture1", {16, 32, 273, 249},   none,    {5, 5},   oracle::kSurfaceBack},
-    {"Command1", {40, 288, 73, 33},    "Plot",  {3, 16},  button_face},
-    {"Command2", {136, 288, 65, 33},   "Move",  {3, 16},  button_face},
-    {"Command3", {232, 288, 57, 33},   "Pause", {3, 16},  button_face},
-    {"HScroll1", {136, 336, 73, 17},   none,    {36, 8},  {}},
+    // name                    place                 text     sample    back
+    {controls::kFigureSurface, {16, 32, 273, 249},   none,    {5, 5},   oracle::kSurfaceBack},
+    {controls::kPlotButton,    {40, 288, 73, 33},    "Plot",  {3, 16},  button_face},
+    {controls::kMoveButton,    {136, 288, 65, 33},   "Move",  {3, 16},  button_face},
+    {controls::kPauseButton,   {232, 288, 57, 33},   "Pause", {3, 16},  button_face},
+    {controls::kPeriodBar,     {136, 336, 73, 17},   none,    {36, 8},  {}},
   };
   // clang-format on
 }

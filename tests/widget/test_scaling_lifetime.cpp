@@ -10,12 +10,13 @@
 #include <QTest>
 
 #include "tests/support/colour_window_harness.h"
+#include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
 #include "toolkit/timer_object.h"
 
+using controls::kMoveButton;
+using controls::kPlotButton;
 using harness::DragThumbTo;
-using harness::kMove;
-using harness::kPlot;
 using harness::ScalingWindows;
 using oracle::ExpectedFigure;
 using oracle::SurfaceReading;
@@ -41,7 +42,7 @@ class ScalingLifetimeTest : public QObject {
     SurfaceReading reading = scaling_.Read();
     QCOMPARE(reading.rings, QList<QPoint>{});  // loaded, nothing plotted
     QCOMPARE(reading.strays, QList<QPoint>{});
-    scaling_.Press(kPlot);
+    scaling_.Press(kPlotButton);
     scaling_.ClickSurface(Qt::RightButton, {60, 200});
     const QList<QPoint> shown = scaling_.Read().rings;
     QCOMPARE(shown.size(), 3);
@@ -58,7 +59,7 @@ class ScalingLifetimeTest : public QObject {
     QCOMPARE(reading.rings, shown);
     QCOMPARE(reading.strays, QList<QPoint>{});
     // Its points were not loaded afresh either: Plot draws the scaled figure again.
-    scaling_.Press(kPlot);
+    scaling_.Press(kPlotButton);
     QCOMPARE(scaling_.Read().rings, shown);
   }
 
@@ -70,7 +71,7 @@ class ScalingLifetimeTest : public QObject {
     expected.Click(Qt::RightButton, {60, 200});
     const int dragged = DragThumbTo(scaling_.Bar(), 1500);
     QVERIFY(dragged > 1000);
-    scaling_.Press(kMove);
+    scaling_.Press(kMoveButton);
     QCOMPARE(scaling_.Timer()->Interval(), dragged);
 
     scaling_.window()->close();
@@ -82,7 +83,7 @@ class ScalingLifetimeTest : public QObject {
     QCOMPARE(scaling_.Bar()->value(), 500);
     QCOMPARE(scaling_.Timer()->Interval(), 0);
 
-    scaling_.Press(kPlot);
+    scaling_.Press(kPlotButton);
     QCOMPARE(scaling_.Read().rings, oracle::kLoadedRings);
     // A middle click keeps the factor, which is still the right click's from before.
     expected.Load();
@@ -93,7 +94,7 @@ class ScalingLifetimeTest : public QObject {
     QCOMPARE(reading.rings.size(), 3);
     QCOMPARE(reading.strays, QList<QPoint>{});
 
-    scaling_.Press(kMove);
+    scaling_.Press(kMoveButton);
     QCOMPARE(scaling_.Timer()->Interval(), 100);
   }
 
@@ -103,7 +104,7 @@ class ScalingLifetimeTest : public QObject {
     scaling_.LetRealTicksThrough();
     QPointer<toolkit::TimerObject> timer = scaling_.Timer();
     QSignalSpy ticks(timer.data(), &toolkit::TimerObject::Fired);
-    scaling_.Press(kMove);
+    scaling_.Press(kMoveButton);
     QTRY_VERIFY(ticks.count() >= 1);  // it really runs
 
     scaling_.window()->close();
@@ -116,7 +117,7 @@ class ScalingLifetimeTest : public QObject {
   // a close and a click arrive together: one fresh window shows, loaded anew.
   void pressedWhileTheClosedOneAwaitsDeletion() {
     QVERIFY(OpenFromColourWindow());
-    scaling_.Press(kPlot);
+    scaling_.Press(kPlotButton);
     QCOMPARE(scaling_.Read().rings, oracle::kLoadedRings);
 
     QPointer<Form2> closed = scaling_.window();
@@ -139,7 +140,7 @@ class ScalingLifetimeTest : public QObject {
     QCOMPARE(ScalingWindows(), QList<Form2*>{scaling_.window()});
     QVERIFY(scaling_.window()->isVisible());
 
-    scaling_.Press(kPlot);
+    scaling_.Press(kPlotButton);
     QCOMPARE(scaling_.Read().rings, oracle::kLoadedRings);
     ExpectedFigure expected;
     scaling_.ClickSurface(Qt::LeftButton, {200, 60});
@@ -151,7 +152,9 @@ class ScalingLifetimeTest : public QObject {
   }
 
  private:
-  void PressForm2() const { QTest::mouseClick(colour_.Control("Command4"), Qt::LeftButton); }
+  void PressForm2() const {
+    QTest::mouseClick(colour_.Control(controls::kForm2Button), Qt::LeftButton);
+  }
 
   // Presses "Form2" and takes over the one scaling window it opens.
   bool OpenFromColourWindow() {

@@ -9,9 +9,10 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
 
-using harness::kPlot;
+using controls::kPlotButton;
 using oracle::ExpectedFigure;
 using oracle::SurfaceReading;
 
@@ -55,7 +56,7 @@ class ScalingPlotTest : public QObject {
 
   // A black one-pixel ring round each point, its middle left unpainted, and nothing else.
   void plotDrawsThreeRings() {
-    window_.Press(kPlot);
+    window_.Press(kPlotButton);
     const SurfaceReading reading = window_.Read();
     QCOMPARE(reading.rings, oracle::kLoadedRings);
     QCOMPARE(reading.strays, QList<QPoint>{});
@@ -73,7 +74,7 @@ class ScalingPlotTest : public QObject {
     }
 
     // Plot again: the same three rings, not more ink.
-    window_.Press(kPlot);
+    window_.Press(kPlotButton);
     const SurfaceReading again = window_.Read();
     QCOMPARE(again.rings, oracle::kLoadedRings);
     QCOMPARE(again.strays, QList<QPoint>{});
@@ -117,7 +118,7 @@ class ScalingPlotTest : public QObject {
     QFETCH(int, ring_count);
     ExpectedFigure expected;
     if (plot_first) {
-      window_.Press(kPlot);
+      window_.Press(kPlotButton);
       QCOMPARE(window_.Read().rings, oracle::kLoadedRings);
     }
     for (const Click& click : clicks) {
@@ -150,7 +151,7 @@ class ScalingPlotTest : public QObject {
     QFETCH(QList<Click>, before);
     QFETCH(Click, click);
     QFETCH(QPoint, ring);
-    window_.Press(kPlot);
+    window_.Press(kPlotButton);
     for (const Click& earlier : before) window_.ClickSurface(earlier.button, earlier.at);
     QVERIFY2(window_.Read().rings.contains(ring), "no ring on the pixel before the click");
 
@@ -184,14 +185,14 @@ class ScalingPlotTest : public QObject {
     ExpectedFigure expected;
     expected.SetPoint(index, x, y);
 
-    window_.Press(kPlot);
+    window_.Press(kPlotButton);
     SurfaceReading reading = window_.Read();
     QCOMPARE(reading.rings, expected.Rings());
     QCOMPARE(reading.rings.size(), 2);
     QCOMPARE(reading.strays, QList<QPoint>{});
 
     window_.window()->Form_Load();
-    window_.Press(kPlot);
+    window_.Press(kPlotButton);
     reading = window_.Read();
     QCOMPARE(reading.rings, oracle::kLoadedRings);
     QCOMPARE(reading.strays, QList<QPoint>{});
@@ -213,7 +214,7 @@ class ScalingPlotTest : public QObject {
     QCOMPARE(reading.rings, QList<QPoint>{});
     QCOMPARE(reading.strays, QList<QPoint>{});
 
-    window_.Press(kPlot);
+    window_.Press(kPlotButton);
     QCOMPARE(window_.Read().rings, QList<QPoint>{});
 
     for (int i = 0; i < kClicks; ++i) {
