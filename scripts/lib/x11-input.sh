@@ -4,8 +4,8 @@
 
 # shellcheck shell=bash
 # Sourced by the scripts that give the program pointer and key input on an X server through
-# xdotool (the end-to-end tests on X11, the screenshots), after window-layout.sh, whose park point
-# the pointer returns to after each action. Points are in the window's pixels.
+# xdotool (the end-to-end tests on X11, the benchmarks, the screenshots), after window-layout.sh,
+# whose park point the pointer returns to after each action. Points are in the window's pixels.
 
 # shellcheck disable=SC2154 # PARK_X and PARK_Y come from window-layout.sh
 park() { xdotool mousemove "$PARK_X" "$PARK_Y"; }
