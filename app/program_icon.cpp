@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/program_icon.h"
+#include "app/program_icon.h"
 
 #include <QIconEngine>
 #include <QImage>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace toolkit {
+namespace app {
 
 namespace {
 
@@ -69,4 +69,4 @@ QIcon ProgramIcon() {
   return QIcon(new EmbeddedIconEngine);  // the icon owns its engine
 }
 
-}  // namespace toolkit
+}  // namespace app

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/ending_signals.h"
+#include "app/ending_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@
 
 #include "toolkit/application.h"
 
-namespace toolkit {
+namespace app {
 
 namespace {
 
@@ -75,7 +75,7 @@ void EndingSignals::EndProgramOnArrival() {
     if (signal == 0) return;
     received_ = signal;
     notifier->setEnabled(false);
-    EndProgram();
+    toolkit::EndProgram();
   });
 }
 
@@ -88,4 +88,4 @@ void EndingSignals::PassOn() {
   std::raise(received_);
 }
 
-}  // namespace toolkit
+}  // namespace app

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/window_system_choice.h"
+#include "app/window_system_choice.h"
 
 #include <system_error>
 #include <utility>
 #include <vector>
 
-namespace toolkit {
+namespace app {
 
 namespace {
 
@@ -130,4 +130,4 @@ std::string CommandFor(const std::filesystem::path& exe, std::string_view path) 
   return Quoted(fs::absolute(exe).string());
 }
 
-}  // namespace toolkit
+}  // namespace app

@@ -4,7 +4,7 @@
 
 #pragma once
 
-namespace toolkit {
+namespace app {
 
 // The signals by which a session or a terminal ends a program: SIGTERM (logout, kill), SIGINT
 // (Ctrl+C) and SIGHUP (the terminal closed). Each ends the program as "End" does, through the
@@ -34,4 +34,4 @@ class EndingSignals {
   int received_ = 0;  // the signal that ended the program, once the event loop has read it
 };
 
-}  // namespace toolkit
+}  // namespace app

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace toolkit {
+namespace app {
 
 enum class WindowSystem { kWayland, kX11 };
 
@@ -48,4 +48,4 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemEnvironment& environment
 // path `path` finds that very file under it, otherwise its absolute path, quoted when needed.
 std::string CommandFor(const std::filesystem::path& exe, std::string_view path);
 
-}  // namespace toolkit
+}  // namespace app

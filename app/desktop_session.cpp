@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/desktop_session.h"
+#include "app/desktop_session.h"
 
 #include <stdlib.h>
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace toolkit {
+namespace app {
 
 namespace {
 
@@ -67,4 +67,4 @@ DesktopSession::~DesktopSession() {
   std::filesystem::remove_all(private_runtime_, ignored);
 }
 
-}  // namespace toolkit
+}  // namespace app

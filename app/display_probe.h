@@ -9,7 +9,7 @@
 struct wl_display;
 struct xcb_connection_t;
 
-namespace toolkit {
+namespace app {
 
 // Chooses the window system before the toolkit starts, because the toolkit aborts with a core
 // dump when it finds none: a Wayland compositor when one answers, an X server otherwise, or the
@@ -34,4 +34,4 @@ class DisplayProbe {
   std::string failure_;
 };
 
-}  // namespace toolkit
+}  // namespace app

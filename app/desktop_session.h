@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace toolkit {
+namespace app {
 
 // What a desktop session gives every program, supplied when the program runs without one (as
 // root on a console, under xvfb-run), so that such a run prints nothing its user cannot act on
@@ -29,4 +29,4 @@ class DesktopSession {
   std::filesystem::path private_runtime_;
 };
 
-}  // namespace toolkit
+}  // namespace app

@@ -6,10 +6,10 @@
 
 #include <QIcon>
 
-namespace toolkit {
+namespace app {
 
 // The program's window icon: the installed app/org.zumel.Zumel.svg, rendered at build time at the
 // sizes a window system is handed and embedded, so that no SVG or image plugin is loaded for it.
 QIcon ProgramIcon();
 
-}  // namespace toolkit
+}  // namespace app

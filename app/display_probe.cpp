@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/display_probe.h"
+#include "app/display_probe.h"
 
 #include <wayland-client.h>
 #include <xcb/xcb.h>
@@ -16,9 +16,9 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/window_system_choice.h"
+#include "app/window_system_choice.h"
 
-namespace toolkit {
+namespace app {
 
 namespace {
 
@@ -81,7 +81,7 @@ DisplayProbe::DisplayProbe() {
   std::error_code error;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   const std::string command =
-      exe.empty() ? "zumel" : CommandFor(exe, Variable("PATH").value_or(""));
+      exe.empty() ? ZUMEL_APP_NAME : CommandFor(exe, Variable("PATH").value_or(""));
   const WindowSystemChoice choice = ChooseWindowSystem(environment, reach, command);
   failure_ = choice.failure;
   if (!Reached()) return;
@@ -102,4 +102,4 @@ void DisplayProbe::Release() {
   x11_ = nullptr;
 }
 
-}  // namespace toolkit
+}  // namespace app
