@@ -9,13 +9,13 @@
 
 #include "common/loose_value.h"
 #include "scaling_window/form2.h"
-#include "toolkit/button.h"
-#include "toolkit/clock.h"
-#include "toolkit/label.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/scroll_bar.h"
-#include "toolkit/shape.h"
-#include "toolkit/timer.h"
+#include "toolkit/clock/clock.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/controls/scroll_bar.h"
+#include "toolkit/controls/shape.h"
+#include "toolkit/controls/timer.h"
 #include "toolkit/window.h"
 
 // The colour window: mixes a colour from three level bars, shows it and its complement, draws a

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "toolkit/picture_box_widget.h"
+#include "toolkit/controls/picture_box.h"
 
 namespace toolkit {
 

@@ -6,11 +6,11 @@
 
 #include <QCloseEvent>
 
-#include "toolkit/accessibility.h"
-#include "toolkit/colours.h"
+#include "toolkit/accessibility/interfaces.h"
+#include "toolkit/controls/timer.h"
+#include "toolkit/painting/colours.h"
+#include "toolkit/painting/twips.h"
 #include "toolkit/screen_density_watch.h"
-#include "toolkit/timer_object.h"
-#include "toolkit/twips.h"
 
 namespace toolkit {
 

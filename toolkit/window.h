@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "common/rgb_color.h"
-#include "toolkit/control.h"
+#include "toolkit/controls/control.h"
 
 namespace toolkit {
 

@@ -27,8 +27,8 @@
 #include "tests/support/samples.h"
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/scroll_bar_widget.h"
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/scroll_bar.h"
+#include "toolkit/controls/timer.h"
 
 using harness::kMove;
 using harness::kPause;

@@ -14,7 +14,7 @@
 #include "tests/stress/stress_support.h"
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/timer.h"
 
 using harness::kMove;
 using harness::kPlot;

@@ -15,7 +15,7 @@
 #include "colour_window/form1.h"
 #include "scaling_window/figure.h"
 #include "tests/support/widget_harness.h"
-#include "toolkit/clock.h"
+#include "toolkit/clock/clock.h"
 
 namespace harness {
 

@@ -17,8 +17,8 @@
 
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/colours.h"
-#include "toolkit/picture_box_widget.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/painting/colours.h"
 #include "toolkit/window.h"
 
 using harness::DragThumbTo;

@@ -10,8 +10,8 @@
 
 #include "tests/support/samples.h"
 #include "tests/widget/colour_window_harness.h"
-#include "toolkit/clock.h"
-#include "toolkit/time_format.h"
+#include "toolkit/clock/clock.h"
+#include "toolkit/clock/time_format.h"
 
 using harness::HasPixel;
 using harness::OnScreenPixel;

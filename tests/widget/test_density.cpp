@@ -30,7 +30,7 @@
 #include "tests/support/ring_reader.h"
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/picture_box_widget.h"
+#include "toolkit/controls/picture_box.h"
 
 using namespace harness;
 

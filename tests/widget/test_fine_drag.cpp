@@ -12,8 +12,8 @@
 
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/scroll_bar_widget.h"
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/scroll_bar.h"
+#include "toolkit/controls/timer.h"
 
 using harness::DragLeg;
 using harness::DragThumbAlong;

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/timer.h"
 
 using harness::Shot;
 

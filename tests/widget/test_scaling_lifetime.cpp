@@ -11,7 +11,7 @@
 
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/timer.h"
 
 using harness::DragThumbTo;
 using harness::kMove;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/fonts.h"
+#include "toolkit/painting/fonts.h"
 
 #include <QFontDatabase>
 

@@ -5,8 +5,8 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "toolkit/clock.h"
-#include "toolkit/time_format.h"
+#include "toolkit/clock/clock.h"
+#include "toolkit/clock/time_format.h"
 
 namespace toolkit {
 

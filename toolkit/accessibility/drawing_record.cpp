@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/drawing_record.h"
+#include "toolkit/accessibility/drawing_record.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
-#include "toolkit/colours.h"
+#include "toolkit/painting/colours.h"
 
 namespace toolkit {
 

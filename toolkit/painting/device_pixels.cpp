@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/device_pixels.h"
+#include "toolkit/painting/device_pixels.h"
 
 #include <QWidget>
 #include <cmath>

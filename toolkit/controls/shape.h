@@ -8,11 +8,10 @@
 #include <QWidget>
 
 #include "common/rgb_color.h"
-#include "toolkit/twips.h"
+#include "toolkit/controls/control.h"
+#include "toolkit/painting/twips.h"
 
 namespace toolkit {
-
-class Window;
 
 enum class ShapeKind { Rectangle, Circle };
 
@@ -40,6 +39,20 @@ class ShapeWidget : public QWidget {
   RgbColor back_;
   QImage look_;  // drawn on the first paint after a change of colour or of device pixels
   int look_line_ = 0;
+};
+
+// A shape swatch: an opaque rectangle or circle whose back colour may change.
+class Shape : public Control {
+ public:
+  Shape(Window* window, const char* name, ShapeKind kind, const Place& place, RgbColor back)
+      : Shape(new ShapeWidget(window, name, kind, place, back)) {}
+
+  void SetBackColour(RgbColor colour) { shape_->SetBackColour(colour); }
+
+ private:
+  explicit Shape(ShapeWidget* shape) : Control(shape), shape_(shape) {}
+
+  ShapeWidget* shape_;  // owned by the window
 };
 
 // The toolkit's default colour for a swatch: the system's window background colour.

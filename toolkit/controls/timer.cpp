@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/timer.h"
+
+#include "toolkit/window.h"
 
 namespace toolkit {
 
@@ -21,5 +23,8 @@ void TimerObject::SetInterval(int interval_ms) {
   }
   timer_.start(interval_ms);
 }
+
+Timer::Timer(Window* window, const char* name, int interval_ms)
+    : timer_(new TimerObject(window, name, interval_ms)) {}
 
 }  // namespace toolkit

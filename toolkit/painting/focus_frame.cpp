@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/focus_frame.h"
+#include "toolkit/painting/focus_frame.h"
 
 #include <QPainter>
 
-#include "toolkit/device_pixels.h"
+#include "toolkit/painting/device_pixels.h"
 
 namespace toolkit {
 

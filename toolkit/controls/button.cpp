@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/button_widget.h"
+#include "toolkit/controls/button.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "toolkit/colours.h"
-#include "toolkit/device_pixels.h"
-#include "toolkit/focus_frame.h"
+#include "toolkit/painting/colours.h"
+#include "toolkit/painting/device_pixels.h"
+#include "toolkit/painting/focus_frame.h"
 #include "toolkit/window.h"
 
 namespace toolkit {

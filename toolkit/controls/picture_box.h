@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "common/rgb_color.h"
-#include "toolkit/drawing_record.h"
-#include "toolkit/surface_scale.h"
-#include "toolkit/twips.h"
+#include "toolkit/accessibility/drawing_record.h"
+#include "toolkit/controls/control.h"
+#include "toolkit/painting/surface_scale.h"
+#include "toolkit/painting/twips.h"
 
 namespace toolkit {
-
-class Window;
 
 enum class FillStyle { Solid = 0, Transparent = 1 };
 
@@ -36,16 +35,12 @@ class PictureBoxWidget : public QWidget {
  public:
   PictureBoxWidget(Window* parent, const char* name, const Place& place, RgbColor back);
 
-  // From now on the inner area's left edge is x1, top y1, right x2 and bottom y2.
+  // The operations of PictureBox, below.
   void Scale(float x1, float y1, float x2, float y2);
   void Cls();
   void SetBackColour(RgbColor colour);
   void SetFillColour(RgbColor colour) { fill_colour_ = colour; }
   void SetFillStyle(FillStyle style) { fill_style_ = style; }
-
-  // A circle round on screen with a one-pixel outline in `colour`, or in the foreground colour
-  // (black) when none is given; filled when the fill style is solid. A circle that cannot touch
-  // the inner area, or whose numbers are not finite, draws nothing.
   void Circle(float x, float y, float radius);
   void Circle(float x, float y, float radius, RgbColor colour);
 
@@ -99,6 +94,42 @@ class PictureBoxWidget : public QWidget {
   // Everything drawn since the last Cls. Every caller clears before it replots, so it stays short.
   std::vector<PlacedCircle> plotted_;
   DrawingRecord drawn_{back_};  // back_ is set by then
+};
+
+// A drawing surface with its own user coordinates, whose drawing persists until Cls.
+class PictureBox : public Control {
+ public:
+  PictureBox(Window* window, const char* name, const Place& place, RgbColor back)
+      : PictureBox(new PictureBoxWidget(window, name, place, back)) {}
+
+  // From now on the inner area's left edge is x1, top y1, right x2 and bottom y2. Until then the
+  // units are twips, as for the window itself.
+  void Scale(float x1, float y1, float x2, float y2) { box_->Scale(x1, y1, x2, y2); }
+  // Everything drawn goes; the surface shows its back colour.
+  void Cls() { box_->Cls(); }
+  // Clears the surface to `colour`.
+  void SetBackColour(RgbColor colour) { box_->SetBackColour(colour); }
+  void SetFillColour(RgbColor colour) { box_->SetFillColour(colour); }
+  void SetFillStyle(FillStyle style) { box_->SetFillStyle(style); }
+  // A circle round on screen with a one-pixel outline in `colour`, filled when the fill style is
+  // solid. A circle that cannot touch the inner area, or whose numbers are not finite, draws
+  // nothing.
+  void Circle(float x, float y, float radius, RgbColor colour) {
+    box_->Circle(x, y, radius, colour);
+  }
+  // The same, outlined in the foreground colour (black).
+  void Circle(float x, float y, float radius) { box_->Circle(x, y, radius); }
+
+  // Runs window->handler(button, shift, x, y) on each MouseDown, x and y in user units.
+  template <typename W>
+  void OnMouseDown(W* window, void (W::*handler)(int button, int shift, float x, float y)) {
+    QObject::connect(box_, &PictureBoxWidget::MouseDown, window, handler);
+  }
+
+ private:
+  explicit PictureBox(PictureBoxWidget* box) : Control(box), box_(box) {}
+
+  PictureBoxWidget* box_;  // owned by the window
 };
 
 }  // namespace toolkit

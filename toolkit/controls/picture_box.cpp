@@ -2,16 +2,16 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/picture_box_widget.h"
+#include "toolkit/controls/picture_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "toolkit/accessibility.h"
-#include "toolkit/colours.h"
-#include "toolkit/device_pixels.h"
-#include "toolkit/focus_frame.h"
+#include "toolkit/accessibility/interfaces.h"
+#include "toolkit/painting/colours.h"
+#include "toolkit/painting/device_pixels.h"
+#include "toolkit/painting/focus_frame.h"
 #include "toolkit/window.h"
 
 namespace toolkit {

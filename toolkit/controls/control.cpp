@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/control.h"
+#include "toolkit/controls/control.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/accessibility.h"
+#include "toolkit/accessibility/interfaces.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,9 +10,9 @@
 #include <QMetaObject>
 #include <QVariant>
 
-#include "toolkit/drawing_record.h"
-#include "toolkit/picture_box_widget.h"
-#include "toolkit/shape_widget.h"
+#include "toolkit/accessibility/drawing_record.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/controls/shape.h"
 
 namespace toolkit {
 

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/label_widget.h"
+#include "toolkit/controls/label.h"
 
 #include <QPainter>
 
-#include "toolkit/colours.h"
+#include "toolkit/painting/colours.h"
 #include "toolkit/window.h"
 
 namespace toolkit {
@@ -38,18 +38,6 @@ LabelWidget::LabelWidget(Window* parent, const char* name, const QString& captio
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void LabelWidget::SetCaption(const QString& caption) {
-  if (caption != text()) setText(caption);
-}
-
-void LabelWidget::SetColours(RgbColor back, RgbColor text) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, ToQColor(back));
-  p.setColor(QPalette::WindowText, ToQColor(text));
-  setPalette(p);
-  setAutoFillBackground(true);
-}
-
 void LabelWidget::SetBorder(bool single) {
   border_ = single;
   setContentsMargins(single ? QMargins(1, 1, 1, 1) : QMargins());
@@ -67,6 +55,23 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   if (!border_) return;
   painter.setPen(ToQColor(kFrameColour));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Label::SetCaption(const QString& caption) {
+  if (caption != label_->text()) label_->setText(caption);
+}
+
+void Label::SetColours(RgbColor back, RgbColor text) {
+  QPalette p = label_->palette();
+  p.setColor(QPalette::Window, ToQColor(back));
+  p.setColor(QPalette::WindowText, ToQColor(text));
+  label_->setPalette(p);
+  label_->setAutoFillBackground(true);
+}
+
+void Label::SetAlignment(Alignment alignment) {
+  label_->setAlignment((alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                       Qt::AlignTop);
 }
 
 }  // namespace toolkit

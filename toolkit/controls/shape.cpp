@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/shape_widget.h"
+#include "toolkit/controls/shape.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 
-#include "toolkit/accessibility.h"
-#include "toolkit/colours.h"
-#include "toolkit/device_pixels.h"
+#include "toolkit/accessibility/interfaces.h"
+#include "toolkit/painting/colours.h"
+#include "toolkit/painting/device_pixels.h"
 #include "toolkit/window.h"
 
 namespace toolkit {

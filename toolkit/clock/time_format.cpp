@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/time_format.h"
+#include "toolkit/clock/time_format.h"
 
 #include <QList>
 

@@ -7,11 +7,12 @@
 #include <QScrollBar>
 #include <optional>
 
-#include "toolkit/twips.h"
+#include "toolkit/controls/control.h"
+#include "toolkit/painting/twips.h"
 
 namespace toolkit {
 
-class Window;
+enum class Orientation { Horizontal, Vertical };
 
 struct ScrollRange {
   int minimum = 0;
@@ -32,7 +33,7 @@ class ScrollBarWidget : public QScrollBar {
   Q_OBJECT
 
  public:
-  ScrollBarWidget(Window* parent, const char* name, Qt::Orientation orientation, const Place& place,
+  ScrollBarWidget(Window* parent, const char* name, Orientation orientation, const Place& place,
                   const ScrollRange& range);
 
  signals:
@@ -62,6 +63,27 @@ class ScrollBarWidget : public QScrollBar {
   // The pointer's place along the bar at the last press or move.
   int pointer_along_ = 0;
   std::optional<FineDrag> fine_drag_;
+};
+
+// A scroll bar: its Value, and Scroll while the user drags its thumb.
+class ScrollBar : public Control {
+ public:
+  ScrollBar(Window* window, const char* name, Orientation orientation, const Place& place,
+            const ScrollRange& range)
+      : ScrollBar(new ScrollBarWidget(window, name, orientation, place, range)) {}
+
+  int Value() const { return bar_->value(); }
+
+  // Runs window->handler() on each Scroll, with the new Value already in place.
+  template <typename W>
+  void OnScroll(W* window, void (W::*handler)()) {
+    QObject::connect(bar_, &ScrollBarWidget::Scroll, window, handler);
+  }
+
+ private:
+  explicit ScrollBar(ScrollBarWidget* bar) : Control(bar), bar_(bar) {}
+
+  ScrollBarWidget* bar_;  // owned by the window
 };
 
 }  // namespace toolkit

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/scroll_bar_widget.h"
+#include "toolkit/controls/scroll_bar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,14 +10,14 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
-#include "toolkit/focus_frame.h"
+#include "toolkit/painting/focus_frame.h"
 #include "toolkit/window.h"
 
 namespace toolkit {
 
-ScrollBarWidget::ScrollBarWidget(Window* parent, const char* name, Qt::Orientation orientation,
+ScrollBarWidget::ScrollBarWidget(Window* parent, const char* name, Orientation orientation,
                                  const Place& place, const ScrollRange& range)
-    : QScrollBar(orientation, parent) {
+    : QScrollBar(orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent) {
   setObjectName(QString::fromLatin1(name));
   setGeometry(place.ToPixels());
   setRange(range.minimum, range.maximum);
