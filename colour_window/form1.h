@@ -16,7 +16,7 @@
 #include "toolkit/controls/scroll_bar.h"
 #include "toolkit/controls/shape.h"
 #include "toolkit/controls/timer.h"
-#include "toolkit/window.h"
+#include "toolkit/controls/window.h"
 
 // The colour window: mixes a colour from three level bars, shows it and its complement, draws a
 // disc of it with the size bar, and shows a clock that also cycles the "End" button's colour.

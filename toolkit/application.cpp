@@ -6,7 +6,7 @@
 
 #include <QEvent>
 
-#include "toolkit/window.h"
+#include "toolkit/controls/window.h"
 
 namespace toolkit {
 

@@ -18,8 +18,8 @@
 #include "tests/widget/colour_window_harness.h"
 #include "tests/widget/scaling_window_harness.h"
 #include "toolkit/controls/picture_box.h"
+#include "toolkit/controls/window.h"
 #include "toolkit/painting/colours.h"
-#include "toolkit/window.h"
 
 using harness::DragThumbTo;
 using harness::Gesture;

@@ -7,10 +7,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "toolkit/controls/window.h"
 #include "toolkit/painting/colours.h"
 #include "toolkit/painting/device_pixels.h"
 #include "toolkit/painting/focus_frame.h"
-#include "toolkit/window.h"
 
 namespace toolkit {
 

@@ -6,8 +6,8 @@
 
 #include <QPainter>
 
+#include "toolkit/controls/window.h"
 #include "toolkit/painting/colours.h"
-#include "toolkit/window.h"
 
 namespace toolkit {
 

@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "toolkit/accessibility/interfaces.h"
+#include "toolkit/controls/window.h"
 #include "toolkit/painting/colours.h"
 #include "toolkit/painting/device_pixels.h"
 #include "toolkit/painting/focus_frame.h"
-#include "toolkit/window.h"
 
 namespace toolkit {
 

@@ -10,8 +10,8 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
+#include "toolkit/controls/window.h"
 #include "toolkit/painting/focus_frame.h"
-#include "toolkit/window.h"
 
 namespace toolkit {
 

@@ -9,9 +9,9 @@
 #include <QPalette>
 
 #include "toolkit/accessibility/interfaces.h"
+#include "toolkit/controls/window.h"
 #include "toolkit/painting/colours.h"
 #include "toolkit/painting/device_pixels.h"
-#include "toolkit/window.h"
 
 namespace toolkit {
 

@@ -4,7 +4,7 @@
 
 #include "toolkit/controls/timer.h"
 
-#include "toolkit/window.h"
+#include "toolkit/controls/window.h"
 
 namespace toolkit {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/screen_density_watch.h"
+#include "toolkit/controls/screen_density_watch.h"
 
 #include <QEvent>
 #include <QScreen>

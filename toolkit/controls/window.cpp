@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "toolkit/window.h"
+#include "toolkit/controls/window.h"
 
 #include <QCloseEvent>
 
 #include "toolkit/accessibility/interfaces.h"
+#include "toolkit/controls/screen_density_watch.h"
 #include "toolkit/controls/timer.h"
 #include "toolkit/painting/colours.h"
 #include "toolkit/painting/twips.h"
-#include "toolkit/screen_density_watch.h"
 
 namespace toolkit {
 
