@@ -26,8 +26,8 @@
 #include "scaling_window/form2.h"
 #include "tests/support/controls.h"
 #include "tests/support/widget_harness.h"
-#include "toolkit/clock.h"
-#include "toolkit/timer_object.h"
+#include "toolkit/clock/clock.h"
+#include "toolkit/controls/timer.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "common/rgb_color.h"
 #include "common/to_whole.h"
 #include "toolkit/application.h"
-#include "toolkit/colours.h"
-#include "toolkit/fonts.h"
+#include "toolkit/painting/colours.h"
+#include "toolkit/painting/fonts.h"
 
 using toolkit::Alignment;
 using toolkit::FontStyle;

@@ -9,14 +9,14 @@
 
 #include "common/loose_value.h"
 #include "scaling_window/form2.h"
-#include "toolkit/button.h"
-#include "toolkit/clock.h"
-#include "toolkit/label.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/scroll_bar.h"
-#include "toolkit/shape.h"
-#include "toolkit/timer.h"
-#include "toolkit/window.h"
+#include "toolkit/clock/clock.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/controls/scroll_bar.h"
+#include "toolkit/controls/shape.h"
+#include "toolkit/controls/timer.h"
+#include "toolkit/controls/window.h"
 
 // The colour window: mixes a colour from three level bars, shows it and its complement, draws a
 // disc of it with the size bar, and shows a clock that also cycles the "End" button's colour.

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "scaling_window/figure.h"
-#include "toolkit/button.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/scroll_bar.h"
-#include "toolkit/timer.h"
-#include "toolkit/window.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/controls/scroll_bar.h"
+#include "toolkit/controls/timer.h"
+#include "toolkit/controls/window.h"
 
 // The scaling window: three points on a surface from -20 to 20 on both axes, scaled about a
 // clicked point, the first one walked along a sine curve on a timer.

@@ -6,15 +6,11 @@
 
 #include <QEvent>
 
-#include "toolkit/program_icon.h"
-#include "toolkit/window.h"
+#include "toolkit/controls/window.h"
 
 namespace toolkit {
 
 namespace {
-
-// The id of the installed desktop entry, which is also the name of the installed icon.
-constexpr char kDesktopId[] = "org.zumel.Zumel";
 
 // After the end, swallows every event that could still run a handler.
 class EndedFilter : public QObject {
@@ -53,15 +49,13 @@ QList<Window*> OpenWindows() {
 
 }  // namespace
 
-Application::Application() {
+Application::Application(const ProgramIdentity& identity) : name_(identity.name.toLocal8Bit()) {
   QApplication::setQuitOnLastWindowClosed(true);
-  QApplication::setApplicationName(QStringLiteral("zumel"));
-  // A Wayland compositor matches windows to the desktop entry by this; on X11 the entry's
-  // StartupWMClass matches the application name instead.
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+  QApplication::setApplicationName(identity.name);
+  QGuiApplication::setDesktopFileName(identity.desktop_id);
   // No display name is set: the window system would append it to every caption that does not
   // already end with it, and "Zedizer" would read "Zedizer — Zumel".
-  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setWindowIcon(identity.icon);
 }
 
 Application::~Application() {

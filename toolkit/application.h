@@ -5,16 +5,27 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
+#include <QIcon>
+#include <QString>
 
 namespace toolkit {
 
+// How the desktop knows a program, which the program hands to its application object.
+struct ProgramIdentity {
+  // The application name; on X11 a desktop entry's StartupWMClass matches windows by it.
+  QString name;
+  // The id of the installed desktop entry; a Wayland compositor matches windows to it by this.
+  QString desktop_id;
+  // The icon every window shows in task bars and switchers.
+  QIcon icon;
+};
+
 // The toolkit's application object. The command line is never handed to it, so no argument can
 // change what the program does. Windows still open when it ends are deleted with it.
-// It names the program to the desktop: the application name "zumel", the id of the installed
-// desktop entry, and the icon every window shows in task bars and switchers.
 class Application {
  public:
-  Application();
+  explicit Application(const ProgramIdentity& identity);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -23,9 +34,9 @@ class Application {
   int Run();
 
  private:
+  QByteArray name_;  // the command line's only word
   int argc_ = 1;
-  char name_[6] = "zumel";
-  char* argv_[2] = {name_, nullptr};
+  char* argv_[2] = {name_.data(), nullptr};
   QApplication app_{argc_, argv_};
 };
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "app/identity.h"
 #include "toolkit/application.h"
 
 namespace {
@@ -71,7 +72,7 @@ class AppIdentityTest : public QObject {
 
 // The toolkit's application stands in for the one QTEST_MAIN would make.
 int main(int argc, char** argv) {
-  toolkit::Application application;
+  toolkit::Application application(app::Identity());
   AppIdentityTest test;
   return QTest::qExec(&test, argc, argv);
 }

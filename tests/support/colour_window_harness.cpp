@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/timer.h"
 
 namespace harness {
 

@@ -16,7 +16,7 @@
 #include "scaling_window/figure.h"
 #include "tests/support/controls.h"
 #include "tests/support/widget_harness.h"
-#include "toolkit/clock.h"
+#include "toolkit/clock/clock.h"
 
 namespace harness {
 

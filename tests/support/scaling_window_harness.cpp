@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/timer.h"
 
 namespace harness {
 

@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/timer.h"
 
 namespace harness {
 

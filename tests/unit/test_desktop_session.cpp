@@ -11,7 +11,7 @@
 #include <QTest>
 #include <map>
 
-#include "toolkit/desktop_session.h"
+#include "app/desktop_session.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ class DesktopSessionTest : public QObject {
               setting.section(u'=', 1).toLatin1());
     }
 
-    const toolkit::DesktopSession session;
+    const app::DesktopSession session;
     QCOMPARE(SetLocaleVariables().join(u' '), after);
     QCOMPARE(CharacterSet() == "UTF-8", utf8);
   }

@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-#include "toolkit/surface_scale.h"
+#include "toolkit/painting/surface_scale.h"
 
 Q_DECLARE_METATYPE(SurfaceScale)
 

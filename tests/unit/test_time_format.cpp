@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTime>
 
-#include "toolkit/time_format.h"
+#include "toolkit/clock/time_format.h"
 
 using toolkit::TimeWithSecondsFormat;
 

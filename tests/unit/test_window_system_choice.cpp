@@ -8,13 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include "toolkit/window_system_choice.h"
+#include "app/window_system_choice.h"
 
-using toolkit::ChooseWindowSystem;
-using toolkit::CommandFor;
-using toolkit::Reach;
-using toolkit::WindowSystem;
-using toolkit::WindowSystemEnvironment;
+using app::ChooseWindowSystem;
+using app::CommandFor;
+using app::Reach;
+using app::WindowSystem;
+using app::WindowSystemEnvironment;
 
 class TestWindowSystemChoice : public QObject {
   Q_OBJECT

@@ -18,9 +18,9 @@
 #include "tests/support/colour_window_harness.h"
 #include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
-#include "toolkit/colours.h"
-#include "toolkit/picture_box_widget.h"
-#include "toolkit/window.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/controls/window.h"
+#include "toolkit/painting/colours.h"
 
 using harness::DragThumbTo;
 using harness::Gesture;

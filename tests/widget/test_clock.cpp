@@ -11,8 +11,8 @@
 #include "tests/support/colour_window_harness.h"
 #include "tests/support/controls.h"
 #include "tests/support/samples.h"
-#include "toolkit/clock.h"
-#include "toolkit/time_format.h"
+#include "toolkit/clock/clock.h"
+#include "toolkit/clock/time_format.h"
 
 using harness::HasPixel;
 using harness::OnScreenPixel;

@@ -31,7 +31,7 @@
 #include "tests/support/plane.h"
 #include "tests/support/ring_reader.h"
 #include "tests/support/scaling_window_harness.h"
-#include "toolkit/picture_box_widget.h"
+#include "toolkit/controls/picture_box.h"
 
 using controls::kPlotButton;
 using namespace harness;

@@ -14,8 +14,8 @@
 #include "tests/support/controls.h"
 #include "tests/support/samples.h"
 #include "tests/support/scaling_window_harness.h"
-#include "toolkit/scroll_bar_widget.h"
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/scroll_bar.h"
+#include "toolkit/controls/timer.h"
 
 using harness::DragLeg;
 using harness::DragThumbAlong;

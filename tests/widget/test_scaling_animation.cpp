@@ -10,7 +10,7 @@
 
 #include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/timer.h"
 
 using controls::kMoveButton;
 using controls::kPauseButton;

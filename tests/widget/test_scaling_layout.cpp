@@ -9,7 +9,7 @@
 
 #include "tests/support/controls.h"
 #include "tests/support/scaling_window_harness.h"
-#include "toolkit/timer_object.h"
+#include "toolkit/controls/timer.h"
 
 using harness::Shot;
 

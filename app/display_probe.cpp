@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "app/display_probe.h"
+
+#include <wayland-client.h>
+#include <xcb/xcb.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/window_system_choice.h"
+
+namespace app {
+
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) return std::nullopt;
+  return std::string(value);
+}
+
+// Whether a platform plugin whose file name starts with `prefix` is where the toolkit looks.
+bool PluginInstalled(const QString& prefix) {
+  for (const QString& folder : QCoreApplication::libraryPaths()) {
+    if (!QDir(folder + QStringLiteral("/platforms")).entryList({prefix + u'*'}).isEmpty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Reach Probed(bool answered, const char* plugin_prefix) {
+  if (!answered) return Reach::kNoServer;
+  return PluginInstalled(QString::fromLatin1(plugin_prefix)) ? Reach::kReached : Reach::kNoPlugin;
+}
+
+// Whether the compositor offers to draw the windows' frames itself, which the toolkit then asks
+// it to do.
+bool DrawsFrames(wl_display* display) {
+  static const wl_registry_listener listener = {
+      [](void* offered, wl_registry*, uint32_t, const char* interface, uint32_t) {
+        if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
+          *static_cast<bool*>(offered) = true;
+        }
+      },
+      [](void*, wl_registry*, uint32_t) {}};
+  bool offered = false;
+  wl_registry* registry = wl_display_get_registry(display);
+  wl_registry_add_listener(registry, &listener, &offered);
+  wl_display_roundtrip(display);
+  wl_registry_destroy(registry);
+  return offered;
+}
+
+}  // namespace
+
+DisplayProbe::DisplayProbe() {
+  const WindowSystemEnvironment environment{Variable("QT_QPA_PLATFORM"),
+                                            Variable("WAYLAND_DISPLAY"), Variable("DISPLAY")};
+  auto reach = [this](WindowSystem system) {
+    if (system == WindowSystem::kWayland) {
+      // A socket name that is no path lies in the runtime folder; without one the library would
+      // only complain on stderr.
+      const char* name = std::getenv("WAYLAND_DISPLAY");
+      if (!std::getenv("XDG_RUNTIME_DIR") && !(name && name[0] == '/')) return Reach::kNoServer;
+      wayland_ = wl_display_connect(nullptr);
+      return Probed(wayland_ != nullptr, "libqwayland-");
+    }
+    x11_ = xcb_connect(nullptr, nullptr);
+    return Probed(xcb_connection_has_error(x11_) == 0, "libqxcb");
+  };
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::string command =
+      exe.empty() ? ZUMEL_APP_NAME : CommandFor(exe, Variable("PATH").value_or(""));
+  const WindowSystemChoice choice = ChooseWindowSystem(environment, reach, command);
+  failure_ = choice.failure;
+  if (!Reached()) return;
+  setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+  // Before its first window shows, the toolkit's Wayland plugin loads the whole GPU stack (some
+  // 50 MB and a quarter of the start-up) only to learn whether it could draw window frames of
+  // its own; it skips that when told not to draw them. Where the compositor draws the frames,
+  // the toolkit's own would never show, so nothing is lost; elsewhere it draws them as usual.
+  if (wayland_ && choice.platform.starts_with("wayland") && DrawsFrames(wayland_)) {
+    setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0);
+  }
+}
+
+void DisplayProbe::Release() {
+  if (wayland_) wl_display_disconnect(wayland_);
+  wayland_ = nullptr;
+  if (x11_) xcb_disconnect(x11_);
+  x11_ = nullptr;
+}
+
+}  // namespace app

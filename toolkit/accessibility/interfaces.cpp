@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "toolkit/accessibility/interfaces.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QVariant>
+
+#include "toolkit/accessibility/drawing_record.h"
+#include "toolkit/controls/picture_box.h"
+#include "toolkit/controls/shape.h"
+
+namespace toolkit {
+
+namespace {
+
+// Set on a widget while its notice waits for the event loop.
+constexpr char kNoticePending[] = "toolkit_description_notice_pending";
+
+class SwatchAccessible : public QAccessibleWidget {
+ public:
+  explicit SwatchAccessible(ShapeWidget* shape) : QAccessibleWidget(shape, QAccessible::Graphic) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* shape = static_cast<const ShapeWidget*>(widget());
+    if (t == QAccessible::Description) return DescribeColour(shape->BackColour());
+    QString said = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && said.isEmpty())
+      said = QCoreApplication::translate("toolkit", "Swatch");
+    return said;
+  }
+};
+
+class SurfaceAccessible : public QAccessibleWidget {
+ public:
+  explicit SurfaceAccessible(PictureBoxWidget* box) : QAccessibleWidget(box, QAccessible::Canvas) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* box = static_cast<const PictureBoxWidget*>(widget());
+    if (t == QAccessible::Description) return box->Drawn().Describe();
+    QString said = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && said.isEmpty())
+      said = QCoreApplication::translate("toolkit", "Drawing surface");
+    return said;
+  }
+};
+
+// Qt asks with each class name from the most derived one up; the object itself says what it is.
+QAccessibleInterface* ToolkitInterface(const QString& /*class_name*/, QObject* object) {
+  if (auto* shape = qobject_cast<ShapeWidget*>(object)) return new SwatchAccessible(shape);
+  if (auto* box = qobject_cast<PictureBoxWidget*>(object)) return new SurfaceAccessible(box);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  // Qt ignores a factory it already has.
+  QAccessible::installFactory(ToolkitInterface);
+}
+
+void NotifyDescriptionChanged(QWidget* widget) {
+  if (!QAccessible::isActive() || widget->property(kNoticePending).toBool()) return;
+  widget->setProperty(kNoticePending, true);
+  // Dropped with the widget if it is deleted first.
+  QMetaObject::invokeMethod(
+      widget,
+      [widget] {
+        widget->setProperty(kNoticePending, QVariant());
+        QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "toolkit/controls/control.h"
+
+#include <QWidget>
+
+namespace toolkit {
+
+void Control::SetAccessibleName(const QString& name) {
+  widget_->setAccessibleName(name);
+}
+
+void Control::SetFont(const QFont& font) {
+  widget_->setFont(font);
+}
+
+}  // namespace toolkit
