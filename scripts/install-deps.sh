@@ -20,9 +20,9 @@ product_packages=(
   # itself never loads it. The display check connects to an X server and a Wayland compositor.
   build-essential cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev libwayland-dev
-  # Packaging: the libraries the package depends on (dpkg-shlibdeps), and the AppStream release,
-  # whose version decides the form of the metadata.
-  dpkg-dev appstream
+  # Packaging: the libraries the package depends on (dpkg-shlibdeps, with file for CPack to find
+  # the programs), and the AppStream release, whose version decides the form of the metadata.
+  dpkg-dev file appstream
   # Running: the X11 and Wayland platform plugins and the faces the windows use.
   qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic fonts-dejavu-core
 )
