@@ -12,6 +12,8 @@
 #   scripts/build.sh              the normal build, into build/
 #   scripts/build.sh --sanitize   with AddressSanitizer and UndefinedBehaviorSanitizer, into
 #                                 build-sanitize/
+#   scripts/build.sh --product    the program alone, without the tests and benchmarks
+#                                 (-DBUILD_TESTING=OFF), into build-product/
 #   scripts/build.sh --dir DIR    the normal build, into DIR
 #
 # The whole output of each step is in DIR.log beside the build folder.
@@ -20,12 +22,13 @@ cd "$(dirname "$0")/.."
 # shellcheck source-path=SCRIPTDIR source=lib/progress.sh
 . scripts/lib/progress.sh
 dir=build
-options=(-DZUMEL_SANITIZE=OFF)
+options=(-DZUMEL_SANITIZE=OFF -DBUILD_TESTING=ON)
 while [ $# -gt 0 ]; do
   case $1 in
-    --sanitize) dir=build-sanitize options=(-DZUMEL_SANITIZE=ON) ;;
+    --sanitize) dir=build-sanitize options=(-DZUMEL_SANITIZE=ON -DBUILD_TESTING=ON) ;;
+    --product) dir=build-product options=(-DZUMEL_SANITIZE=OFF -DBUILD_TESTING=OFF) ;;
     --dir) dir=${2:?--dir needs a folder}; shift ;;
-    *) sed -n '2,12p' "$0" >&2; exit 64 ;;
+    *) sed -n '2,19p' "$0" >&2; exit 64 ;;
   esac
   shift
 done

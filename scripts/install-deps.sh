@@ -5,21 +5,31 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the Debian packages that building, running, testing and benchmarking need, on anything
-# from a minimal Debian 12 base up. Idempotent: when every package is present it only asks dpkg.
-# A long install reports its progress; a failed one shows its errors and leaves its log in
-# install-deps.log at the project's root.
+# from a minimal Debian 12 base up: the product's list and the checks' together. Idempotent: when
+# every package is present it only asks dpkg. A long install reports its progress; a failed one
+# shows its errors and leaves its log in install-deps.log at the project's root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source-path=SCRIPTDIR source=lib/progress.sh
 . "$root/scripts/lib/progress.sh"
 
-packages=(
+# The product: what building the program alone (cmake -DBUILD_TESTING=OFF), making its package
+# and running it need.
+product_packages=(
   # Building. Qt's SVG module renders the window icon's pictures at build time; the program
-  # itself never loads it.
-  build-essential cmake ninja-build pkgconf clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
-  # Running: the X11 platform plugin and the faces the windows use.
-  qt6-qpa-plugins fonts-ipafont-gothic fonts-dejavu-core
+  # itself never loads it. The display check connects to an X server and a Wayland compositor.
+  build-essential cmake ninja-build pkgconf
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev libwayland-dev
+  # Packaging: the libraries the package depends on (dpkg-shlibdeps, with file for CPack to find
+  # the programs), and the AppStream release, whose version decides the form of the metadata.
+  dpkg-dev file appstream
+  # Running: the X11 and Wayland platform plugins and the faces the windows use.
+  qt6-qpa-plugins qt6-wayland fonts-ipafont-gothic fonts-dejavu-core
+)
+# Everything else: the tests and the benchmarks.
+check_packages=(
+  # The C++ sources' formatting, checked.
+  clang-format
   # Testing: a private X server with real input and screenshots, and the installed files' checks.
   xvfb xauth xdotool x11-utils imagemagick desktop-file-utils libxml2-utils procps
   # Every file's licence and copyright, checked.
@@ -30,12 +40,13 @@ packages=(
   dbus-daemon at-spi2-core libatspi2.0-dev
   # Benchmarking: start-up watched through the X Damage extension.
   libx11-dev libxdamage-dev libxfixes-dev
-  # Packaging: the Debian package and its checks (lintian, hardening-check, AppStream, manual).
-  dpkg-dev lintian devscripts appstream man-db
-  # The Wayland end-to-end runs: Qt's Wayland plugin, a headless compositor with screenshots,
-  # XWayland, a session bus, and what the test's own virtual pointer is built with.
-  qt6-wayland sway grim xwayland libwayland-dev jq
+  # The package's checks (lintian, hardening-check, the manual page).
+  lintian devscripts man-db
+  # The Wayland end-to-end runs: a headless compositor with screenshots, XWayland, and jq for
+  # the compositor's window tree; the test's own virtual pointer is built with libwayland-dev.
+  sway grim xwayland jq
 )
+packages=("${product_packages[@]}" "${check_packages[@]}")
 
 # One question to dpkg; a package it has never heard of is simply not listed.
 installed=" $({ dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
