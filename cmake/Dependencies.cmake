@@ -6,7 +6,7 @@
 # A product-only build (-DBUILD_TESTING=OFF) looks up only what the program is built with, so
 # that it configures where nothing but the product's build packages is installed.
 
-# Qt: Svg only renders the window icon's pictures at build time (toolkit/).
+# Qt: Svg only renders the window icon's pictures at build time (app/).
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg)
 
 find_package(PkgConfig REQUIRED)

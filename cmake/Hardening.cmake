@@ -25,7 +25,7 @@ if(NOT ZUMEL_SANITIZE)
 endif()
 
 # zumel_harden_folders(FOLDER...): links zumel_hardening into every target that compiles code
-# in the folders and the folders under them, those that Qt makes there included (the toolkit's
+# in the folders and the folders under them, those that Qt makes there included (the program's
 # embedded pictures). Called once the folders are added: a target added to a product folder is
 # hardened without anyone having to remember it, and no list of targets goes stale when one is
 # added, renamed or moved between product folders.
