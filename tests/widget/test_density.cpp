@@ -470,7 +470,10 @@ class DensityTest : public QObject {
     QVERIFY(window.Open());
     if (plot_first) window.Press(kPlotButton);
     QVERIFY(MoveToLaggingScreen(window.window(), ratio));
-    if (!NativeWindowLags(window.window())) QSKIP("this Qt's native windows here keep in step");
+    if (!NativeWindowLags(window.window())) {
+      window.Close();
+      QSKIP("this Qt's native windows here keep in step");
+    }
     if (!plot_first) window.Press(kPlotButton);
 
     const QRgb back = oracle::kSurfaceBack.rgb();
@@ -502,7 +505,10 @@ class DensityTest : public QObject {
     QVERIFY(window.Open());
     QWidget* shown = window.window();
     QVERIFY(MoveToLaggingScreen(shown, 2));
-    if (!NativeWindowLags(shown)) QSKIP("this Qt's native windows here keep in step");
+    if (!NativeWindowLags(shown)) {
+      window.Close();
+      QSKIP("this Qt's native windows here keep in step");
+    }
     const WId native = shown->winId();
     for (int i = 0; i < 3; ++i) {
       shown->repaint();                      // through an update request, at once
