@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -29,9 +30,14 @@ std::optional<std::string> Variable(const char* name) {
 }
 
 // Whether a platform plugin whose file name starts with `prefix` is where the toolkit looks.
+// The names are compared here rather than by a name filter, which would load the regular
+// expression library (some 400 kB resident) for this one look.
 bool PluginInstalled(const QString& prefix) {
   for (const QString& folder : QCoreApplication::libraryPaths()) {
-    if (!QDir(folder + QStringLiteral("/platforms")).entryList({prefix + u'*'}).isEmpty()) {
+    const QStringList names =
+        QDir(folder + QStringLiteral("/platforms")).entryList(QDir::Files, QDir::Unsorted);
+    if (std::any_of(names.begin(), names.end(),
+                    [&](const QString& name) { return name.startsWith(prefix); })) {
       return true;
     }
   }
@@ -78,10 +84,12 @@ DisplayProbe::DisplayProbe() {
     x11_ = xcb_connect(nullptr, nullptr);
     return Probed(xcb_connection_has_error(x11_) == 0, "libqxcb");
   };
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::string command =
-      exe.empty() ? ZUMEL_APP_NAME : CommandFor(exe, Variable("PATH").value_or(""));
+  auto command = [] {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return exe.empty() ? std::string(ZUMEL_APP_NAME)
+                       : CommandFor(exe, Variable("PATH").value_or(""));
+  };
   const WindowSystemChoice choice = ChooseWindowSystem(environment, reach, command);
   failure_ = choice.failure;
   if (!Reached()) return;

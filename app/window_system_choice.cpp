@@ -99,7 +99,7 @@ std::string Quoted(std::string_view text) {
 
 WindowSystemChoice ChooseWindowSystem(const WindowSystemEnvironment& environment,
                                       const std::function<Reach(WindowSystem)>& reach,
-                                      std::string_view command) {
+                                      const std::function<std::string()>& command) {
   std::vector<std::pair<WindowSystem, Reach>> tried;
   for (const Candidate& candidate : Candidates(environment.platform)) {
     if (!candidate.system) return {candidate.platform, ""};
@@ -107,7 +107,7 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemEnvironment& environment
     if (reached == Reach::kReached) return {candidate.platform, ""};
     tried.emplace_back(*candidate.system, reached);
   }
-  return {"", Failure(tried, environment, command)};
+  return {"", Failure(tried, environment, command())};
 }
 
 std::string CommandFor(const std::filesystem::path& exe, std::string_view path) {

@@ -38,11 +38,12 @@ struct WindowSystemChoice {
 // ("wayland;xcb") is tried in its order; a platform other than Wayland or X11 is taken as named,
 // since the toolkit reports for itself there. Unnamed, a reachable Wayland compositor comes
 // first and X11 second. `reach` is asked about each window system in turn and no further than
-// the first it reaches, so that a server that will not be used is never contacted. `command` is
-// how the user can start the program again, for the failure's advice.
+// the first it reaches, so that a server that will not be used is never contacted. `command`
+// gives how the user can start the program again, for the failure's advice; it is asked only
+// when nothing is reached, since finding it looks through the file system.
 WindowSystemChoice ChooseWindowSystem(const WindowSystemEnvironment& environment,
                                       const std::function<Reach(WindowSystem)>& reach,
-                                      std::string_view command);
+                                      const std::function<std::string()>& command);
 
 // How a shell started from anywhere runs the program at `exe`: its bare name when the search
 // path `path` finds that very file under it, otherwise its absolute path, quoted when needed.

@@ -151,16 +151,22 @@ void TestWindowSystemChoice::choice() {
 
   const WindowSystemEnvironment environment{Variable(platform), "wayland-5", ":7"};
   QString asked_now;
+  bool command_asked = false;
   const auto choice = ChooseWindowSystem(
       environment,
       [&](WindowSystem system) {
         asked_now += system == WindowSystem::kWayland ? u'w' : u'x';
         return Answer(answering, system);
       },
-      "zumel");
+      [&] {
+        command_asked = true;
+        return std::string("zumel");
+      });
   QCOMPARE(QString::fromStdString(choice.platform), platform_chosen);
   QCOMPARE(asked_now, asked);
   const QString failure = QString::fromStdString(choice.failure);
+  // Finding the command looks through the file system: only a failure needs it.
+  QCOMPARE(command_asked, !failure_holds.isEmpty());
   if (failure_holds.isEmpty()) {
     QCOMPARE(failure, QString());
   } else {
@@ -176,7 +182,7 @@ void TestWindowSystemChoice::choice() {
 
 void TestWindowSystemChoice::unset_variables() {
   const auto no_server = [](WindowSystem) { return Reach::kNoServer; };
-  const auto choice = ChooseWindowSystem({}, no_server, "zumel");
+  const auto choice = ChooseWindowSystem({}, no_server, [] { return std::string("zumel"); });
   const QString failure = QString::fromStdString(choice.failure);
   QVERIFY2(failure.contains(u"no Wayland compositor at wayland-0 (WAYLAND_DISPLAY is not set) and "
                             u"no X server (DISPLAY is not set)"),
