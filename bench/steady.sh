@@ -4,11 +4,12 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Steady-state figures of the program against the floor on a private X server: processor time
-# while idle (only the clock ticking) and while animating at the shortest period, with the
-# frames per second the animation really puts on screen, counted as drawing operations on the
-# drawing surface's rectangle. The program and the floor run side by side and are measured over
-# the same seconds: on a shared machine a figure taken a minute later is not comparable.
+# Steady-state figures of the program against the floor on a private X server, with a desktop
+# session's session bus and accessibility bus: processor time while idle (only the clock ticking)
+# and while animating at the shortest period, with the frames per second the animation really puts
+# on screen, counted as drawing operations on the drawing surface's rectangle. The program and the
+# floor run side by side and are measured over the same seconds: on a shared machine a figure taken
+# a minute later is not comparable.
 #
 #   bench/steady.sh ZUMEL FLOOR FIRST_FRAME_HELPER [SECONDS [REPEATS]]
 #
@@ -37,6 +38,8 @@ source "$here/../scripts/lib/scroll-bar-reading.sh"
 source "$here/../scripts/lib/window-layout.sh"
 # shellcheck source-path=SCRIPTDIR source=../scripts/lib/x11-input.sh
 source "$here/../scripts/lib/x11-input.sh"
+# shellcheck source-path=SCRIPTDIR source=../scripts/lib/session-bus.sh
+source "$here/../scripts/lib/session-bus.sh"
 # shellcheck source-path=SCRIPTDIR source=stats.sh
 source "$here/stats.sh"
 
@@ -57,12 +60,15 @@ cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  stop_session_buses
   stop_private_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 clean_session "$work"
 start_private_display "$work"
+start_session_bus "$work"
+start_accessibility_bus "$work"
 park
 
 fail() {

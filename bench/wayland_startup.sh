@@ -4,10 +4,10 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Start-up figures on Wayland: the program and the floor, each natively and through XWayland, in
-# one private headless sway: the time from exec to the window's first frame (sway maps a window
-# when its first frame arrives, and reports it on its event stream) and the peak resident
-# memory by then.
+# Start-up figures on Wayland: the program and the floor, each natively and through XWayland, in one
+# private headless sway with a desktop session's session bus and accessibility bus: the time from
+# exec to the window's first frame (sway maps a window when its first frame arrives, and reports it
+# on its event stream) and the peak resident memory by then.
 #
 #   bench/wayland_startup.sh ZUMEL FLOOR [RUNS]
 #
@@ -44,6 +44,7 @@ chmod 711 "$work"
 zumel=$(readable_copy "$1" "$work/bin")
 floor=$(readable_copy "$2" "$work/bin")
 start_private_compositor "$work"
+start_accessibility_bus "$work"
 
 # Every window sway maps, stamped on arrival.
 user swaymsg -m -r -t subscribe '["window"]' 2>/dev/null | while IFS= read -r event; do

@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 # Installs what is missing, builds, runs every benchmark and prints one markdown table of the
-# program's figures against the floor (a plain Qt program of the same shape) and the targets.
-# Takes a few minutes; the machine should be otherwise quiet for figures worth comparing.
+# program's figures against the floor (a plain Qt program of the same shape) and the targets,
+# measured in a desktop session's environment on X11 and on Wayland. Takes a few minutes; the machine should be otherwise quiet for figures worth comparing.
 #
 #   scripts/bench.sh
 #
@@ -68,8 +68,10 @@ done
 [ -f "$work/actions-cpu.csv" ] || : >"$work/actions-cpu.csv"
 
 # --- Start-up and steady state, each on its own private X server.
-echo "bench.sh: start-up, $runs runs each..." >&2
-bench/startup.sh "$zumel" "$floor" "$helper" "$runs" >"$work/results"
+echo "bench.sh: start-up in a desktop session, $runs runs each..." >&2
+bench/startup.sh "$zumel" "$floor" "$helper" "$runs" desktop >"$work/results"
+echo "bench.sh: start-up with no session bus, $runs runs each..." >&2
+bench/startup.sh "$zumel" "$floor" "$helper" "$runs" none >>"$work/results"
 echo "bench.sh: steady state, 2 x $repeats x $seconds s..." >&2
 bench/steady.sh "$zumel" "$floor" "$helper" "$seconds" "$repeats" >>"$work/results"
 echo "bench.sh: start-up on Wayland, 4 x $runs runs..." >&2
@@ -107,7 +109,13 @@ echo "| Start-up: first frame, ms from exec, median (min–max) | $(spread start
 echo "| Start-up: CPU time to the first frame, ms, median (min–max) | $(spread startup_program_cpu_ms) |" \
   "$(spread startup_floor_cpu_ms) | ${r[startup_cpu_ratio]} | – | – |"
 echo "| Start-up: peak RSS (VmHWM), kB, median (min–max) | $(spread startup_program_peak_rss_kb) |" \
-  "$(spread startup_floor_peak_rss_kb) | $rss_ratio | ≤ 1.05 | $(yes_no "$rss_ratio <= 1.05") |"
+  "$(spread startup_floor_peak_rss_kb) | $rss_ratio | ≤ 1.03 | $(yes_no "$rss_ratio <= 1.03") |"
+echo "| With no session bus (a bare X server, no desktop): first frame, ms, median (min–max) |" \
+  "$(spread startup_none_program_first_frame_ms) | $(spread startup_none_floor_first_frame_ms) |" \
+  "${r[startup_none_first_frame_ratio]} | – | – |"
+echo "| With no session bus: peak RSS (VmHWM), kB, median (min–max) |" \
+  "$(spread startup_none_program_peak_rss_kb) | $(spread startup_none_floor_peak_rss_kb) |" \
+  "${r[startup_none_peak_rss_ratio]} | – | – |"
 for row in "red drag step:redDragStep:" "size drag to 1:sizeDragStep:to 1" \
   "size drag to 50:sizeDragStep:to 50" "size drag to 100:sizeDragStep:to 100" \
   "clock tick:clockTick:" "Plot click:plotClick:" "left click on the surface:surfaceClick:" \
@@ -136,9 +144,12 @@ echo "| X server CPU %, idle / animating, scheduler (one server draws for both) 
   "– | – | – |"
 echo
 echo "${caveat}Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6), $build_type build." \
-  "Start-up: $runs runs of each, alternately, after a warm-up, on a private Xvfb; the first" \
-  "frame is the last drawing before 100 ms without any. Steady state: program and floor side by" \
-  "side on one private Xvfb, measured over the same $seconds s, median of $repeats. Actions:" \
+  "Start-up and steady state in a desktop session's environment: a private Xvfb, a runtime" \
+  "folder, a session bus and the accessibility bus, started as a desktop's login starts them" \
+  "(the rows marked \"no session bus\" leave out both buses, where the floor's D-Bus library" \
+  "launches a bus of its own). Start-up: $runs runs of each, alternately, after a warm-up; the" \
+  "first frame is the last drawing before 100 ms without any. Steady state: program and floor" \
+  "side by side, measured over the same $seconds s, median of $repeats. Actions:" \
   "median of 9 runs on the offscreen platform${cpu_metric:+, judged on processor time (perf task clock)}." \
   "The period bar reached 10 ms: $(yes_no "$rate_p > 67") (above 67 frames/s; 20 ms would give 50)." \
   "Check of the first-frame timing: a 300 ms sleep before exec measured" \
@@ -174,5 +185,5 @@ wayland_row "Peak RSS (VmHWM), kB: native, against the floor through XWayland" p
   program_native floor_xwayland
 echo
 echo "${r[wayland_startup_runs]} runs of each, in turn, after a warm-up, in one private headless" \
-  "sway (pixman renderer, no GPU); the first frame is when sway maps the window. The floor" \
-  "natively is QT_QPA_PLATFORM=wayland; through XWayland, both are QT_QPA_PLATFORM=xcb."
+  "sway (pixman renderer, no GPU) with a session bus and the accessibility bus; the first" \
+  "frame is when sway maps the window. The floor natively is QT_QPA_PLATFORM=wayland; through XWayland, both are QT_QPA_PLATFORM=xcb."

@@ -12,29 +12,18 @@
 # nobody, the unprivileged account every Debian system has; `user` runs a client so. Anyone
 # else's session is their own. The caller's XDG_RUNTIME_DIR is handed to that user.
 
+# shellcheck source-path=SCRIPTDIR source=session-bus.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session-bus.sh"
+
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
   as_user=(--reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
 fi
+run_as=("${as_user[@]}")
 sway_pid=""
-bus_pid=""
 
 # user COMMAND...: runs a client of the session as the session's user.
 user() { setpriv "${as_user[@]}" "$@"; }
-
-# await_output FILE PID LOG: waits up to ten seconds, while process PID lives, for it to write
-# FILE; when it does not, prints the last lines of its LOG on stderr and returns 1.
-await_output() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ -s "$1" ] && return 0
-    kill -0 "$2" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -s "$1" ] && return 0
-  tail -n 5 "$3" >&2
-  return 1
-}
 
 # start_private_compositor WORK [SIZE]: starts a session bus and sway with their files in WORK,
 # every window at the screen's corner without a frame, as on an X server without a window
@@ -45,12 +34,7 @@ await_output() {
 start_private_compositor() {
   local work=$1 size=${2:-1280x1024}
   [ ${#as_user[@]} -eq 0 ] || chown "$(id -u nobody):$(id -g nobody)" "$XDG_RUNTIME_DIR"
-  DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-  export DBUS_SESSION_BUS_ADDRESS
-  setpriv --pdeathsig TERM "${as_user[@]}" dbus-daemon --session --nofork --nopidfile \
-    --address="$DBUS_SESSION_BUS_ADDRESS" --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-  bus_pid=$!
-  await_output "$work/bus" "$bus_pid" "$work/bus.log" || return 1
+  start_session_bus "$work" || return 1
   cat >"$work/sway.conf" <<CONF
 output HEADLESS-1 resolution $size position 0 0
 default_border none
@@ -72,12 +56,12 @@ CONF
 }
 
 stop_private_compositor() {
-  local pid
-  for pid in "$sway_pid" "$bus_pid"; do
-    [ -n "$pid" ] || continue
-    kill -TERM "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  done
+  if [ -n "$sway_pid" ]; then
+    kill -TERM "$sway_pid" 2>/dev/null || true
+    wait "$sway_pid" 2>/dev/null || true
+  fi
+  sway_pid=""
+  stop_session_buses
 }
 
 # readable_copy FILE FOLDER: prints the path of a copy of FILE in FOLDER that the session's user
