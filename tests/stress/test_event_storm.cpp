@@ -38,7 +38,7 @@ using controls::kPlotButton;
 namespace {
 
 constexpr quint64 kDefaultSeed = 20240611;
-constexpr int kDefaultActions = 3000;
+constexpr int kDefaultActions = 10000;
 constexpr int kShortestPeriodMs = 10;
 // How many of the latest actions a failure lists.
 constexpr std::size_t kTailLength = 30;
