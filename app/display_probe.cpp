@@ -4,6 +4,7 @@
 
 #include "app/display_probe.h"
 
+#include <sys/stat.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "app/wayland_library.h"
 #include "app/window_system_choice.h"
 
 namespace app {
@@ -51,7 +53,7 @@ Reach Probed(bool answered, const char* plugin_prefix) {
 
 // Whether the compositor offers to draw the windows' frames itself, which the toolkit then asks
 // it to do.
-bool DrawsFrames(wl_display* display) {
+bool DrawsFrames(const WaylandLibrary& library, wl_display* display) {
   static const wl_registry_listener listener = {
       [](void* offered, wl_registry*, uint32_t, const char* interface, uint32_t) {
         if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
@@ -60,11 +62,33 @@ bool DrawsFrames(wl_display* display) {
       },
       [](void*, wl_registry*, uint32_t) {}};
   bool offered = false;
-  wl_registry* registry = wl_display_get_registry(display);
-  wl_registry_add_listener(registry, &listener, &offered);
-  wl_display_roundtrip(display);
-  wl_registry_destroy(registry);
+  auto* const display_proxy = reinterpret_cast<wl_proxy*>(display);
+  wl_proxy* const registry = library.proxy_marshal_flags(
+      display_proxy, WL_DISPLAY_GET_REGISTRY, library.registry_interface,
+      library.proxy_get_version(display_proxy), 0, nullptr);
+  library.proxy_add_listener(registry, (void (**)(void))(&listener), &offered);
+  library.display_roundtrip(display);
+  library.proxy_destroy(registry);
   return offered;
+}
+
+// The socket the Wayland library would connect to, as it finds it; none when it would find none.
+std::optional<std::string> WaylandSocket() {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  if (name == nullptr) name = "wayland-0";
+  if (name[0] == '/') return name;
+  // A socket name that is no path lies in the runtime folder.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr) return std::nullopt;
+  return std::string(runtime) + '/' + name;
+}
+
+// Whether a compositor may be listening: a socket handed down, or one at the usual place.
+bool CompositorSocketThere() {
+  if (std::getenv("WAYLAND_SOCKET") != nullptr) return true;
+  const std::optional<std::string> socket = WaylandSocket();
+  struct stat status {};
+  return socket && stat(socket->c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
 }  // namespace
@@ -74,11 +98,12 @@ DisplayProbe::DisplayProbe() {
                                             Variable("WAYLAND_DISPLAY"), Variable("DISPLAY")};
   auto reach = [this](WindowSystem system) {
     if (system == WindowSystem::kWayland) {
-      // A socket name that is no path lies in the runtime folder; without one the library would
-      // only complain on stderr.
-      const char* name = std::getenv("WAYLAND_DISPLAY");
-      if (!std::getenv("XDG_RUNTIME_DIR") && !(name && name[0] == '/')) return Reach::kNoServer;
-      wayland_ = wl_display_connect(nullptr);
+      // Where no socket is there the library is not even loaded.
+      if (!CompositorSocketThere()) return Reach::kNoServer;
+      wayland_library_ = WaylandLibrary::Get();
+      // The toolkit's Wayland plugin needs the library too, so without it there is no plugin.
+      if (wayland_library_ == nullptr) return Reach::kNoPlugin;
+      wayland_ = wayland_library_->display_connect(nullptr);
       return Probed(wayland_ != nullptr, "libqwayland-");
     }
     x11_ = xcb_connect(nullptr, nullptr);
@@ -98,13 +123,14 @@ DisplayProbe::DisplayProbe() {
   // 50 MB and a quarter of the start-up) only to learn whether it could draw window frames of
   // its own; it skips that when told not to draw them. Where the compositor draws the frames,
   // the toolkit's own would never show, so nothing is lost; elsewhere it draws them as usual.
-  if (wayland_ && choice.platform.starts_with("wayland") && DrawsFrames(wayland_)) {
+  if (wayland_ && choice.platform.starts_with("wayland") &&
+      DrawsFrames(*wayland_library_, wayland_)) {
     setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0);
   }
 }
 
 void DisplayProbe::Release() {
-  if (wayland_) wl_display_disconnect(wayland_);
+  if (wayland_) wayland_library_->display_disconnect(wayland_);
   wayland_ = nullptr;
   if (x11_) xcb_disconnect(x11_);
   x11_ = nullptr;
