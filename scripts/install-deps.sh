@@ -45,6 +45,8 @@ check_packages=(
   # The Wayland end-to-end runs: a headless compositor with screenshots, XWayland, and jq for
   # the compositor's window tree; the test's own virtual pointer is built with libwayland-dev.
   sway grim xwayland jq
+  # Busy loops beside the end-to-end suites (scripts/e2e-under-load.sh).
+  stress-ng
 )
 packages=("${product_packages[@]}" "${check_packages[@]}")
 
