@@ -5,6 +5,7 @@
 #include "toolkit/painting/fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace toolkit {
 
@@ -14,10 +15,17 @@ namespace {
 // system for a face that is missing makes it search every fallback, on every font made.
 const QString& InstalledGothicFamily() {
   static const QString family = [] {
-    // By any of the face's names: the font database lists each face under its name in the
+    const QString names[] = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                             QStringLiteral("IPAPGothic")};
+    // First by the names the font database lists: asking it about a name it does not list sends
+    // it through the font system's whole alias configuration, a few milliseconds a name.
+    const QStringList listed = QFontDatabase::families();
+    for (const QString& name : names) {
+      if (listed.contains(name)) return name;
+    }
+    // Then by any of the face's names: the database lists each face under its name in the
     // user's language ("IPA Pゴシック" in Japanese), and knows the others as aliases.
-    for (const QString& name : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                                QStringLiteral("IPAPGothic")}) {
+    for (const QString& name : names) {
       if (QFontDatabase::hasFamily(name)) return name;
     }
     return QString();
