@@ -73,9 +73,15 @@ rm -f "$work"/*.txt
 measure program "$zumel"
 measure floor "$floor"
 rm -f "$work"/*.txt
+# Each round swaps which goes first, so that neither gains from always following the other.
 for ((i = 0; i < runs; i++)); do
-  measure program "$zumel"
-  measure floor "$floor"
+  if ((i % 2 == 0)); then
+    measure program "$zumel"
+    measure floor "$floor"
+  else
+    measure floor "$floor"
+    measure program "$zumel"
+  fi
 done
 
 echo "${key}_runs=$runs"
