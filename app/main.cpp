@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: MIT
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/desktop_session.h"
 #include "app/display_probe.h"
 #include "app/ending_signals.h"
 #include "app/identity.h"
+#include "app/teardown_watchdog.h"
 #include "colour_window/form1.h"
 #include "scaling_window/figure.h"
 #include "toolkit/application.h"
@@ -23,12 +25,20 @@ int RunProgram(app::EndingSignals& ending_signals) {
   }
   // The scaling window's variables last as long as the program, beyond any one window.
   Figure scaling_figure;
+  // Made before the application, so that it watches the application's teardown to the end.
+  app::TeardownWatchdog teardown_watchdog([&ending_signals](int status) {
+    ending_signals.PassOn();  // a signal that ended the event loop ends the process too
+    std::fflush(nullptr);
+    std::_Exit(status);
+  });
   toolkit::Application application(app::Identity());
   display.Release();
   ending_signals.EndProgramOnArrival();
   QPointer<Form1> colour_window;
   toolkit::Show(colour_window, scaling_figure);  // creates, loads and shows it
-  return application.Run();
+  const int status = application.Run();
+  teardown_watchdog.Watch(status);
+  return status;
 }
 
 }  // namespace

@@ -134,6 +134,16 @@ wait_exit() {
   echo running
 }
 
+# print_stacks NAME: the threads' stacks of a run that has not ended, where gdb is installed, so
+# that what holds it can be read in the test's log.
+print_stacks() {
+  local pid
+  pid=$(cat "$work/$1.pid" 2>/dev/null) || return 0
+  command -v gdb >/dev/null || return 0
+  echo "The stacks of $1 (process $pid), which has not ended:"
+  timeout 60 gdb -p "$pid" -batch -ex 'thread apply all bt' 2>/dev/null | grep -E '^(Thread|#)'
+}
+
 # expect_exit WHAT NAME: the program ends by itself with status 0.
 expect_exit() {
   local status
@@ -142,6 +152,7 @@ expect_exit() {
     pass "$1"
   else
     fail "$1" "status $status; stderr: $(head -c 300 "$work/$2.err")"
+    [ "$status" != running ] || print_stacks "$2"
   fi
 }
 
