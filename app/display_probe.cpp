@@ -87,7 +87,7 @@ std::optional<std::string> WaylandSocket() {
 bool CompositorSocketThere() {
   if (std::getenv("WAYLAND_SOCKET") != nullptr) return true;
   const std::optional<std::string> socket = WaylandSocket();
-  struct stat status {};
+  struct stat status = {};
   return socket && stat(socket->c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
