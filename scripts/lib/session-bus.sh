@@ -15,16 +15,15 @@ bus_pid=""
 accessibility_bus_pid=""
 
 # await_output FILE PID LOG: waits up to ten seconds, while process PID lives, for FILE to be
-# written (or, for a socket, made); when it is not, prints the last lines of LOG on stderr and
-# returns 1.
+# written; when it is not, prints the last lines of LOG on stderr and returns 1.
 await_output() {
   local i
   for ((i = 0; i < 100; i++)); do
-    [ -s "$1" ] || [ -S "$1" ] && return 0
+    [ -s "$1" ] && return 0
     kill -0 "$2" 2>/dev/null || break
     sleep 0.1
   done
-  [ -s "$1" ] || [ -S "$1" ] && return 0
+  [ -s "$1" ] && return 0
   tail -n 5 "$3" >&2
   return 1
 }
