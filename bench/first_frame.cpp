@@ -18,8 +18,10 @@
 //     machine is doing.
 //
 //   bench_first_frame --count SECONDS [--rect X,Y,W,H] [--cpu NAME=PID]... [--verbose]
-//     Counts the drawing operations that touch the rectangle (root window pixels; any drawing
-//     when none is given) during SECONDS, and the processor time each named process spends
+//     Counts the frames drawn on the rectangle (root window pixels; anywhere when none is given)
+//     during SECONDS: the drawing operations that touch it, those that follow one another within
+//     2 ms counted as one frame, since a toolkit puts each changed part of a frame on screen as
+//     an operation of its own. With them, the processor time each named process spends
 //     meanwhile, as a percentage of one core, from utime + stime (clock ticks) and from the
 //     scheduler's nanosecond run times of all its threads:
 //       frames=N seconds=S frames_per_s=R NAME_cpu_pct=P NAME_sched_cpu_pct=Q ...
@@ -27,7 +29,6 @@
 // Exits 0 on success, 1 when the display, the program or the measurement fails, 2 on bad usage.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -156,12 +157,11 @@ std::optional<long> StatusField(pid_t pid, const char* field) {
 
 struct CpuSample {
   long long ticks = 0;     // utime + stime
-  long long sched_ns = 0;  // run time of the threads alive now
+  long long sched_ns = 0;  // the scheduler's run time of all its threads, ended ones included
 };
 
 std::optional<CpuSample> ReadCpu(pid_t pid) {
-  const std::string dir = "/proc/" + std::to_string(pid);
-  std::ifstream stat_file(dir + "/stat");
+  std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
   std::string stat((std::istreambuf_iterator<char>(stat_file)), std::istreambuf_iterator<char>());
   // The command name may hold spaces and parentheses; the fields after it do not.
   const std::size_t name_end = stat.rfind(')');
@@ -174,15 +174,14 @@ std::optional<CpuSample> ReadCpu(pid_t pid) {
   CpuSample sample;
   sample.ticks = std::atoll(after_name[11].c_str()) + std::atoll(after_name[12].c_str());
 
-  DIR* tasks = opendir((dir + "/task").c_str());
-  if (!tasks) return std::nullopt;
-  while (const dirent* task = readdir(tasks)) {
-    if (task->d_name[0] == '.') continue;
-    std::ifstream schedstat(dir + "/task/" + task->d_name + "/schedstat");
-    long long ns = 0;
-    if (schedstat >> ns) sample.sched_ns += ns;
+  // The process's processor-time clock, unlike the threads listed in /proc, still counts a
+  // thread that has finished.
+  clockid_t clock = 0;
+  timespec run{};
+  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &run) != 0) {
+    return std::nullopt;
   }
-  closedir(tasks);
+  sample.sched_ns = run.tv_sec * 1000000000LL + run.tv_nsec;
   return sample;
 }
 
@@ -281,13 +280,19 @@ int Count(double seconds, const std::optional<Rect>& rect, std::vector<Watched> 
   RootDamage damage;
   if (!damage.Open(verbose)) return 1;
 
+  // Far shorter than any frame period measured, far longer than a frame's parts take to arrive.
+  constexpr double kSameFrameMs = 2.0;
   long frames = 0;
   bool touched = false;
-  const auto on_damage = [&](double, const XRectangle& area, bool more) {
+  double last_touch_ms = -1e300;
+  const auto on_damage = [&](double at, const XRectangle& area, bool more) {
     if (!rect || rect->Touches(area)) touched = true;
     // One operation reports its rectangles together, the last without "more".
     if (!more) {
-      if (touched) ++frames;
+      if (touched) {
+        if (at - last_touch_ms >= kSameFrameMs) ++frames;
+        last_touch_ms = at;
+      }
       touched = false;
     }
   };

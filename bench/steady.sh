@@ -7,7 +7,7 @@
 # Steady-state figures of the program against the floor on a private X server, with a desktop
 # session's session bus and accessibility bus: processor time while idle (only the clock ticking)
 # and while animating at the shortest period, with the frames per second the animation really puts
-# on screen, counted as drawing operations on the drawing surface's rectangle. The program and the
+# on screen, counted as frames drawn on the drawing surface's rectangle. The program and the
 # floor run side by side and are measured over the same seconds: on a shared machine a figure taken
 # a minute later is not comparable.
 #
@@ -128,7 +128,7 @@ rect() {
 
 # measure PREFIX PID RECT PREFIX PID RECT: measures both programs over the same intervals, so
 # that whatever else the machine does weighs on both alike. Prints, for each, the medians over
-# the repeats of PREFIX_frames_per_s= (drawing operations touching RECT), PREFIX_cpu_pct=,
+# the repeats of PREFIX_frames_per_s= (frames drawn on RECT), PREFIX_cpu_pct=,
 # PREFIX_sched_cpu_pct= and the X server's PREFIX_xvfb_cpu_pct= and PREFIX_xvfb_sched_cpu_pct=
 # (one server draws for both).
 measure() {

@@ -130,7 +130,7 @@ done
 idle_p=${r[idle_program_sched_cpu_pct]} idle_f=${r[idle_floor_sched_cpu_pct]}
 echo "| Idle: CPU % of one core, scheduler (utime+stime) | $idle_p (${r[idle_program_cpu_pct]}) |" \
   "$idle_f (${r[idle_floor_cpu_pct]}) | $(ratio "$idle_p" "$idle_f") | ≤ floor | $(yes_no "$idle_p <= $idle_f") |"
-echo "| Idle: drawing operations on screen per second | ${r[idle_program_frames_per_s]} |" \
+echo "| Idle: frames drawn on screen per second | ${r[idle_program_frames_per_s]} |" \
   "${r[idle_floor_frames_per_s]} | – | – | – |"
 anim_p=${r[animating_program_sched_cpu_pct]} anim_f=${r[animating_floor_sched_cpu_pct]}
 rate_p=${r[animating_program_frames_per_s]} rate_f=${r[animating_floor_frames_per_s]}
