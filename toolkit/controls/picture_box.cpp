@@ -35,6 +35,12 @@ int ToButtonCode(Qt::MouseButton button) {
   }
 }
 
+// The image pixels a circle drawn in `bounds` can touch: its outline's pen covers one pixel beyond
+// the bounds' right and bottom edges.
+QRect Reach(const QRect& bounds) {
+  return bounds.adjusted(0, 0, 1, 1);
+}
+
 int ToShiftState(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? kShiftKey : 0) |
          (modifiers & Qt::ControlModifier ? kControlKey : 0) |
@@ -78,6 +84,7 @@ void PictureBoxWidget::MatchRatio(qreal ratio) {
   if (image_.isNull()) return;
   // Drawn afresh rather than resampled: outlines stay one device pixel in their exact colours.
   image_ = QImage();
+  painted_ = QRegion();
   EnsureImage();
   for (const PlacedCircle& circle : plotted_) {
     if (const auto bounds = Bounds(circle)) Paint(circle, *bounds);
@@ -99,17 +106,36 @@ void PictureBoxWidget::Scale(float x1, float y1, float x2, float y2) {
 }
 
 void PictureBoxWidget::Cls() {
-  if (!image_.isNull()) image_.fill(ToQColor(back_));
-  plotted_.clear();  // keeps its capacity, so replotting allocates nothing
-  update();
-
-  drawn_.Clear(back_);
-  NotifyDescriptionChanged(this);
+  // Only what was drawn since the image was last all its back colour is cleared and shown again:
+  // a step of an animation clears a few small rings, not the whole surface.
+  if (!image_.isNull()) {
+    QPainter painter(&image_);
+    for (const QRect& area : painted_) painter.fillRect(area, ToQColor(back_));
+  }
+  ShowImageArea(painted_);
+  ForgetDrawing();
 }
 
 void PictureBoxWidget::SetBackColour(RgbColor colour) {
   back_ = colour;
-  Cls();
+  if (!image_.isNull()) image_.fill(ToQColor(back_));
+  update();
+  ForgetDrawing();
+}
+
+void PictureBoxWidget::ForgetDrawing() {
+  painted_ = QRegion();
+  plotted_.clear();  // keeps its capacity, so replotting allocates nothing
+  drawn_.Clear(back_);
+  NotifyDescriptionChanged(this);
+}
+
+void PictureBoxWidget::ShowImageArea(const QRegion& area) {
+  const QTransform to_widget = WidgetToDevice(this, device_ratio_).inverted();
+  const QPoint inner = InnerPixels(device_ratio_).topLeft();
+  for (const QRect& part : area) {
+    update(to_widget.mapRect(QRectF(part.translated(inner))).toAlignedRect());
+  }
 }
 
 void PictureBoxWidget::Circle(float x, float y, float radius) {
@@ -130,10 +156,7 @@ void PictureBoxWidget::Circle(float x, float y, float radius, RgbColor colour) {
   plotted_.push_back(circle);
   EnsureImage();
   Paint(circle, *bounds);
-  // The outline's pen covers one pixel beyond the bounds' right and bottom edges.
-  const QRectF on_device(
-      bounds->adjusted(0, 0, 1, 1).translated(InnerPixels(device_ratio_).topLeft()));
-  update(WidgetToDevice(this, device_ratio_).inverted().mapRect(on_device).toAlignedRect());
+  ShowImageArea(Reach(*bounds));
 }
 
 std::optional<QRect> PictureBoxWidget::Bounds(const PlacedCircle& circle) const {
@@ -160,6 +183,7 @@ void PictureBoxWidget::Paint(const PlacedCircle& circle, const QRect& bounds) {
   painter.setPen(ToQColor(circle.outline));
   if (circle.fill) painter.setBrush(ToQColor(*circle.fill));
   painter.drawEllipse(bounds);
+  painted_ += Reach(bounds);
 }
 
 bool PictureBoxWidget::event(QEvent* event) {
@@ -168,7 +192,7 @@ bool PictureBoxWidget::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void PictureBoxWidget::paintEvent(QPaintEvent*) {
+void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QTransform to_device = painter.deviceTransform();
   // The image is drawn for the ratio it is painted at, which is not always the widget's own: a
@@ -194,7 +218,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
   }
   painter.restore();
   // Focus shows on the frame alone: the inner area keeps the colours drawn on it.
-  if (hasFocus()) DrawFocusFrame(painter, rect());
+  if (hasFocus()) DrawFocusFrame(painter, rect(), event->rect());
 }
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {

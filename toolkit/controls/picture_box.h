@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -83,7 +84,12 @@ class PictureBoxWidget : public QWidget {
   // The square, in stored image pixels, whose inscribed ellipse draws the circle; nothing when
   // the circle cannot touch the image or its numbers are not finite.
   std::optional<QRect> Bounds(const PlacedCircle& circle) const;
+  // Draws the circle into the stored image.
   void Paint(const PlacedCircle& circle, const QRect& bounds);
+  // Repaints the part of the surface that shows `area` of the stored image.
+  void ShowImageArea(const QRegion& area);
+  // After the image was cleared to the back colour: nothing is drawn on it any more.
+  void ForgetDrawing();
 
   SurfaceScale scale_;  // its pixels are the stored image's
   RgbColor back_;
@@ -91,6 +97,8 @@ class PictureBoxWidget : public QWidget {
   FillStyle fill_style_ = FillStyle::Transparent;
   qreal device_ratio_ = 1.0;
   QImage image_;
+  // Where the image may differ from its back colour: what was painted since it was last cleared.
+  QRegion painted_;
   // Everything drawn since the last Cls. Every caller clears before it replots, so it stays short.
   std::vector<PlacedCircle> plotted_;
   DrawingRecord drawn_{back_};  // back_ is set by then
