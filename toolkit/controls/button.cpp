@@ -41,7 +41,7 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) click();
 }
 
-void ButtonWidget::paintEvent(QPaintEvent*) {
+void ButtonWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect r = rect();
   // The face and its bevel in device pixels, as fills: on any screen the face covers exactly
@@ -77,7 +77,7 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::ButtonText));
   painter.drawText(text_area, Qt::AlignCenter, text());
 
-  if (hasFocus()) DrawFocusFrame(painter, r.adjusted(4, 4, -4, -4));
+  if (hasFocus()) DrawFocusFrame(painter, r.adjusted(4, 4, -4, -4), event->rect());
 }
 
 }  // namespace toolkit

@@ -114,9 +114,11 @@ void ScrollBarWidget::paintEvent(QPaintEvent* event) {
   initStyleOption(&slider);
   QPainter painter(this);
   DrawFocusFrame(
-      painter, style()
-                   ->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
-                   .adjusted(2, 2, -2, -2));
+      painter,
+      style()
+          ->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
+          .adjusted(2, 2, -2, -2),
+      event->rect());
 }
 
 }  // namespace toolkit

@@ -15,7 +15,8 @@ namespace toolkit {
 // control must show changes under it. On a dense screen the pixels are device pixels, as many
 // across as a one-pixel line has, so every dot is the same square. Controls draw it whenever
 // they have the focus, from the moment their window opens, where the style's own frames wait for
-// the first Tab.
-void DrawFocusFrame(QPainter& painter, const QRect& area);
+// the first Tab. `exposed` is the part of the control being painted: the dots beyond it, which the
+// paint would not show, are not drawn.
+void DrawFocusFrame(QPainter& painter, const QRect& area, const QRect& exposed);
 
 }  // namespace toolkit
