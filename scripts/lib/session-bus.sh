@@ -8,9 +8,11 @@
 # desktop starts at login for screen readers. Both end with the shell that started them.
 #
 # run_as, an array the caller may set, prefixes each bus's command: the private compositor runs
-# its whole session as another user.
+# its whole session as another user. bus_env, another, is environment (NAME=VALUE) the session
+# bus passes on to the services it starts.
 
 run_as=()
+bus_env=()
 bus_pid=""
 accessibility_bus_pid=""
 
@@ -34,7 +36,7 @@ start_session_bus() {
   local work=$1
   DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
   export DBUS_SESSION_BUS_ADDRESS
-  setpriv --pdeathsig TERM "${run_as[@]}" dbus-daemon --session --nofork --nopidfile \
+  setpriv --pdeathsig TERM "${run_as[@]}" env "${bus_env[@]}" dbus-daemon --session --nofork --nopidfile \
     --address="$DBUS_SESSION_BUS_ADDRESS" --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
   bus_pid=$!
   await_output "$work/bus" "$bus_pid" "$work/bus.log"

@@ -25,6 +25,8 @@ readonly listen=$3
 oracle=${SURFACE_ORACLE:?SURFACE_ORACLE names the built surface_oracle}
 # shellcheck source-path=SCRIPTDIR source=lib/harness.sh
 source "$(dirname "$0")/lib/harness.sh" "$1" "$2"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/session-bus.sh
+source "$(dirname "$0")/../../scripts/lib/session-bus.sh"
 e2e_begin Xvfb xauth xdotool import convert setpriv dbus-daemon awk sort comm
 
 # ---------------------------------------------------------------------------------------------
@@ -77,11 +79,12 @@ wait_for() {
 
 # Nothing inherited may point the program at another accessibility bus or turn it on by force.
 unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-start_helper bus env GSETTINGS_BACKEND=memory dbus-daemon --session --nofork \
-  --address="$DBUS_SESSION_BUS_ADDRESS"
-if ! wait_for test -S "$XDG_RUNTIME_DIR/bus"; then
-  fail "the session bus starts" "$(head -c 300 "$work/bus.err")"
+bus_env=(GSETTINGS_BACKEND=memory)
+start_session_bus "$work"
+started=$?
+echo "$bus_pid" >"$work/bus.pid"  # ended with the program's runs
+if [ "$started" -ne 0 ]; then
+  fail "the session bus starts" "$(head -c 300 "$work/bus.log")"
   finish
 fi
 notices=$work/listen.out
