@@ -92,7 +92,7 @@ micros() {
 # yes_no CONDITION...: "yes" when awk finds the condition true.
 yes_no() { awk "BEGIN { print ($*) ? \"yes\" : \"**no**\" }"; }
 # ratio A B
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "n/a" }'; }
 spread() { echo "${r[$1_median]} (${r[$1_min]}–${r[$1_max]})"; }
 
 echo
@@ -160,11 +160,12 @@ wayland() {
   local key=wayland_$1_$2
   echo "${r[${key}_median]} (${r[${key}_min]}–${r[${key}_max]})"
 }
-# wayland_row LABEL FIGURE PROGRAM_KIND OTHER_KIND
+# wayland_row LABEL FIGURE PROGRAM_KIND OTHER_KIND: the target is the X11 table's for the figure.
 wayland_row() {
-  local mine=${r[wayland_$3_$2_median]} other=${r[wayland_$4_$2_median]} q
+  local mine=${r[wayland_$3_$2_median]} other=${r[wayland_$4_$2_median]} q limit=1.00
+  [ "$2" = peak_rss_kb ] && limit=1.03
   q=$(ratio "$mine" "$other")
-  echo "| $1 | $(wayland "$3" "$2") | $(wayland "$4" "$2") | $q | ≤ 1.00 | $(yes_no "$q <= 1.00") |"
+  echo "| $1 | $(wayland "$3" "$2") | $(wayland "$4" "$2") | $q | ≤ $limit | $(yes_no "$q <= $limit") |"
 }
 echo
 echo "## Start-up on Wayland"
