@@ -36,8 +36,9 @@ start_session_bus() {
   local work=$1
   DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
   export DBUS_SESSION_BUS_ADDRESS
-  setpriv --pdeathsig TERM "${run_as[@]}" env "${bus_env[@]}" dbus-daemon --session --nofork --nopidfile \
-    --address="$DBUS_SESSION_BUS_ADDRESS" --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+  setpriv --pdeathsig TERM "${run_as[@]}" env "${bus_env[@]}" \
+    dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
+    --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
   bus_pid=$!
   await_output "$work/bus" "$bus_pid" "$work/bus.log"
 }
