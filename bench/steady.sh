@@ -130,7 +130,8 @@ rect() {
 # that whatever else the machine does weighs on both alike. Prints, for each, the medians over
 # the repeats of PREFIX_frames_per_s= (frames drawn on RECT), PREFIX_cpu_pct=,
 # PREFIX_sched_cpu_pct= and the X server's PREFIX_xvfb_cpu_pct= and PREFIX_xvfb_sched_cpu_pct=
-# (one server draws for both).
+# (one server draws for both); then, as FIRST_PREFIX_round_ratio_min= and _max=, the range of
+# the first program's scheduler processor time over the second's, taken within each repeat.
 measure() {
   local r prefix pid area counters
   rm -f "$work/$1.count" "$work/$4.count"
@@ -148,6 +149,21 @@ $4 $5 $6"
     medians_by_key <"$work/$prefix.count" | grep -v -e '^seconds=' -e '^frames=' |
       sed -e 's/^app_//' -e "s/^/${prefix}_/"
   done
+  # A repeat's two lines were written in the same seconds, so they pair by line number.
+  paste -d ' ' "$work/$1.count" "$work/$4.count" | awk -v key="$1_round_ratio" '
+    {
+      first = ""
+      for (i = 1; i <= NF; i++) {
+        if (split($i, kv, "=") != 2 || kv[1] != "app_sched_cpu_pct") continue
+        if (first == "") first = kv[2]; else second = kv[2]
+      }
+      if (second <= 0) next
+      r = first / second
+      if (!seen || r < low) low = r
+      if (!seen || r > high) high = r
+      seen = 1
+    }
+    END { if (seen) printf "%s_min=%.3f\n%s_max=%.3f\n", key, low, key, high }'
 }
 
 # --- Idle: the colour window alone with its clock ticking, and the floor with its clock. The

@@ -94,6 +94,10 @@ yes_no() { awk "BEGIN { print ($*) ? \"yes\" : \"**no**\" }"; }
 # ratio A B
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "n/a" }'; }
 spread() { echo "${r[$1_median]} (${r[$1_min]}–${r[$1_max]})"; }
+# ratio_spread PREFIX A B: A/B, with the range of the ratios taken within single repeats.
+ratio_spread() {
+  echo "$(ratio "$2" "$3") (${r[$1_round_ratio_min]}–${r[$1_round_ratio_max]})"
+}
 
 echo
 echo "## zumel against the floor"
@@ -129,7 +133,7 @@ for row in "red drag step:redDragStep:" "size drag to 1:sizeDragStep:to 1" \
 done
 idle_p=${r[idle_program_sched_cpu_pct]} idle_f=${r[idle_floor_sched_cpu_pct]}
 echo "| Idle: CPU % of one core, scheduler (utime+stime) | $idle_p (${r[idle_program_cpu_pct]}) |" \
-  "$idle_f (${r[idle_floor_cpu_pct]}) | $(ratio "$idle_p" "$idle_f") | ≤ floor | $(yes_no "$idle_p <= $idle_f") |"
+  "$idle_f (${r[idle_floor_cpu_pct]}) | $(ratio_spread idle_program "$idle_p" "$idle_f") | ≤ floor | $(yes_no "$idle_p <= $idle_f") |"
 echo "| Idle: frames drawn on screen per second | ${r[idle_program_frames_per_s]} |" \
   "${r[idle_floor_frames_per_s]} | – | – | – |"
 anim_p=${r[animating_program_sched_cpu_pct]} anim_f=${r[animating_floor_sched_cpu_pct]}
@@ -138,7 +142,8 @@ echo "| Animating at 10 ms: frames per second on the surface | $rate_p | $rate_f
   "$(ratio "$rate_p" "$rate_f") | 100 ± 2 | $(yes_no "$rate_p >= 98 && $rate_p <= 102") |"
 echo "| Animating at 10 ms: CPU % of one core, scheduler (utime+stime) |" \
   "$anim_p (${r[animating_program_cpu_pct]}) | $anim_f (${r[animating_floor_cpu_pct]}) |" \
-  "$(ratio "$anim_p" "$anim_f") | ≤ floor | $(yes_no "$anim_p <= $anim_f") |"
+  "$(ratio_spread animating_program "$anim_p" "$anim_f") | ≤ floor |" \
+  "$(yes_no "$anim_p <= $anim_f") |"
 echo "| X server CPU %, idle / animating, scheduler (one server draws for both) |" \
   "${r[idle_program_xvfb_sched_cpu_pct]} / ${r[animating_program_xvfb_sched_cpu_pct]} | (the same) |" \
   "– | – | – |"
@@ -149,7 +154,8 @@ echo "${caveat}Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6), $bui
   "(the rows marked \"no session bus\" leave out both buses, where the floor's D-Bus library" \
   "launches a bus of its own). Start-up: $runs runs of each, alternately, after a warm-up; the" \
   "first frame is the last drawing before 100 ms without any. Steady state: program and floor" \
-  "side by side, measured over the same $seconds s, median of $repeats. Actions:" \
+  "side by side, measured over the same $seconds s, median of $repeats; in brackets after a" \
+  "processor-time ratio, the lowest and highest ratio within one of those $repeats. Actions:" \
   "median of 9 runs on the offscreen platform${cpu_metric:+, judged on processor time (perf task clock)}." \
   "The period bar reached 10 ms: $(yes_no "$rate_p > 67") (above 67 frames/s; 20 ms would give 50)." \
   "Check of the first-frame timing: a 300 ms sleep before exec measured" \
