@@ -5,6 +5,7 @@
 #include "tests/support/widget_harness.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -226,11 +227,14 @@ QColor PixelOf(QWidget* widget, QPoint at) {
 
 QImage OnScreen(QWidget* widget) {
   QWidget* window = widget->window();
-  QImage all =
-      window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-  // The buffer's density is its own, not necessarily the widget's: as many device pixels across
-  // as the buffer has for the window's width. Each edge on the nearest device pixel boundary.
-  const qreal ratio = qreal(all.width()) / window->width();
+  // Read where the window paints: a screen grab comes back at the wrong size from a screen that
+  // scales its windows, on the platform the widget tests run on.
+  const auto* stored = dynamic_cast<const QImage*>(window->backingStore()->paintDevice());
+  if (!stored) return {};
+  const QImage all = stored->convertToFormat(QImage::Format_RGB32);
+  // The buffer's density is its own, not necessarily the widget's. Each edge on the nearest
+  // device pixel boundary.
+  const qreal ratio = all.devicePixelRatio();
   const auto edge = [ratio](int at) { return int(std::floor(at * ratio + 0.5)); };
   const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
   QImage shown = all.copy(
