@@ -6,10 +6,12 @@
 
 #include <QFontMetrics>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QTest>
 
 #include "tests/support/colour_window_harness.h"
 #include "tests/support/controls.h"
+#include "tests/support/expected_caption.h"
 #include "tests/support/samples.h"
 #include "toolkit/clock/clock.h"
 #include "toolkit/clock/time_format.h"
@@ -26,10 +28,10 @@ const QColor kClockBack = Rgb(255, 0, 0);
 const QColor kClockInk = Rgb(255, 255, 255);
 const QChar kNoBreak = QChar::Nbsp;
 
-// The lines of text a label shows, as the first and last column of each band of rows with ink
-// (anything but the back colour) inside its one-pixel border.
-QList<std::pair<int, int>> InkLines(const QImage& shot, const QColor& back) {
-  QList<std::pair<int, int>> lines;
+// The lines of text a label shows, as the bounding box of each band of rows with ink (anything
+// but the back colour) inside its one-pixel border.
+QList<QRect> InkLines(const QImage& shot, const QColor& back) {
+  QList<QRect> lines;
   bool in_line = false;
   for (int y = 1; y < shot.height() - 1; ++y) {
     int first = -1;
@@ -39,17 +41,32 @@ QList<std::pair<int, int>> InkLines(const QImage& shot, const QColor& back) {
       if (first < 0) first = x;
       last = x;
     }
+    const QRect row(first, y, last - first + 1, 1);
     if (first < 0) {
       in_line = false;
     } else if (!in_line) {
-      lines << std::pair{first, last};
+      lines << row;
       in_line = true;
     } else {
-      lines.last() = {qMin(lines.last().first, first), qMax(lines.last().second, last)};
+      lines.last() |= row;
     }
   }
   return lines;
 }
+
+// Collects the region a widget is asked to paint.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -122,14 +139,14 @@ class ClockTest : public QObject {
     window_.clock() = {3.0f, date + u' ' + time};
     window_.Tick();
 
-    const QList<std::pair<int, int>> ink = InkLines(Shot(label_), kClockBack);
+    const QList<QRect> ink = InkLines(Shot(label_), kClockBack);
     QCOMPARE(ink.size(), lines);
     // Each line as wide as its text, to within the glyphs' side bearings.
     const QFontMetrics metrics(label_->font());
     const QStringList texts =
         lines == 1 ? QStringList{date + u' ' + time} : QStringList{date, time};
     for (int line = 0; line < lines; ++line) {
-      const int width = ink[line].second - ink[line].first + 1;
+      const int width = ink[line].width();
       const int advance = metrics.horizontalAdvance(texts[line]);
       QVERIFY2(qAbs(width - advance) <= 4,
                qPrintable(QStringLiteral("line %1 is %2 pixels wide; \"%3\" takes %4")
@@ -138,6 +155,69 @@ class ClockTest : public QObject {
                               .arg(texts[line])
                               .arg(advance)));
     }
+  }
+
+  // Each line is drawn where and as Qt draws the lines joined by line breaks, left-aligned on the
+  // clock and centred on the value labels, in the window and in its backing store, also after a
+  // tick that changed only some of them.
+  void captionDrawnAsQtDrawsItsLines_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("before");  // a clock's lines before the last tick, if any
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("alignment");
+    const QString clock = controls::kClockLabel;
+    const QStringList ten{"2024/01/02", "0:00:10"};
+    QTest::newRow("clock, two lines") << clock << QStringList() << ten << int(Qt::AlignLeft);
+    QTest::newRow("clock, the time changed")
+        << clock << ten << QStringList{"2024/01/02", "0:00:11"} << int(Qt::AlignLeft);
+    QTest::newRow("clock, the date changed")
+        << clock << QStringList{"2024/01/02", "23:59:59"} << QStringList{"2024/01/03", "0:00:00"}
+        << int(Qt::AlignLeft);
+    QTest::newRow("clock, Japanese")
+        << clock << ten << QStringList{"2024/01/13", QStringLiteral("13時47分23秒")}
+        << int(Qt::AlignLeft);
+    QTest::newRow("clock, down to one line")
+        << clock << ten << QStringList{"1/2/24 0:00:03"} << int(Qt::AlignLeft);
+    QTest::newRow("value label, centred and italic")
+        << QString(controls::kRedLabel) << QStringList() << QStringList{"r"}
+        << int(Qt::AlignHCenter);
+  }
+
+  void captionDrawnAsQtDrawsItsLines() {
+    QFETCH(QString, label);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, lines);
+    QFETCH(int, alignment);
+    QWidget* shown = window_.Control(qPrintable(label));
+    for (const QStringList& caption : {before, lines}) {
+      if (caption.isEmpty()) continue;
+      if (label == controls::kClockLabel) {
+        window_.clock() = {10.0f, caption.join(u' ')};
+        window_.Tick();
+      }
+      const QImage expected = oracle::ExpectedCaption(shown, caption, Qt::Alignment(alignment));
+      // What the window shows first: a fresh drawing of the label in between would hide what the
+      // repaint left.
+      QCOMPARE(harness::Await([&] { return harness::OnScreen(shown); }, expected), expected);
+      QCOMPARE(Shot(shown), expected);
+    }
+  }
+
+  // A tick that changes only the time repaints the time's line and leaves the date's alone.
+  void tickRepaintsOnlyTheLineThatChanged() {
+    window_.clock() = {10.0f, QStringLiteral("2024/01/02 0:00:10")};
+    window_.Tick();
+    const QList<QRect> ink = InkLines(Shot(label_), kClockBack);
+    QCOMPARE(ink.size(), 2);
+    QTest::qWait(0);
+
+    PaintRecorder recorder(label_);
+    window_.clock() = {11.0f, QStringLiteral("2024/01/02 0:00:11")};
+    window_.Tick();
+    QVERIFY(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
+    const QRect date(0, ink[0].top(), label_->width(), ink[0].height());
+    QVERIFY2(!recorder.painted.intersects(date), "the date's line was repainted");
+    QVERIFY2((QRegion(ink[1]) - recorder.painted).isEmpty(), "the time was not repainted");
   }
 
   // The system clock's text is the locale's short date, one ordinary space, and the clock's time

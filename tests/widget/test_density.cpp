@@ -28,6 +28,7 @@
 
 #include "tests/support/colour_window_harness.h"
 #include "tests/support/controls.h"
+#include "tests/support/expected_caption.h"
 #include "tests/support/plane.h"
 #include "tests/support/ring_reader.h"
 #include "tests/support/scaling_window_harness.h"
@@ -600,6 +601,30 @@ class DensityTest : public QObject {
         DotMismatch(shot, frame.topRight(), down, -right, frame.height(), line)};
     for (const QString& mismatch : mismatches) QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     window.Close();
+  }
+
+  // The clock's lines are drawn as Qt draws them at every ratio, laid out again on the screen the
+  // window came to, in the window and in its backing store, also after a tick that changed only
+  // the time.
+  void clockLinesAtEveryRatio_data() { AddRatioRows(); }
+  void clockLinesAtEveryRatio() {
+    QFETCH(qreal, ratio);
+    ColourWindow colour;
+    QVERIFY(colour.Open());
+    QWidget* label = colour.Control(controls::kClockLabel);
+    const QStringList before{"2024/01/02", "0:00:10"};
+    colour.clock() = {10.0f, before.join(u' ')};
+    colour.Tick();
+    const QString moved = MoveToRatio(colour.window(), ratio);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+    for (const QStringList& lines : {before, QStringList{"2024/01/02", "0:00:11"}}) {
+      colour.clock() = {11.0f, lines.join(u' ')};
+      colour.Tick();
+      const QImage expected = oracle::ExpectedCaption(label, lines, Qt::AlignLeft);
+      QCOMPARE(Await([&] { return OnScreen(label); }, expected), expected);
+      QCOMPARE(Shot(label), expected);
+    }
+    colour.Close();
   }
 
   // Away and back again through other densities, the drawing is exactly what it was: nothing

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "toolkit/accessibility/drawing_record.h"
+#include "toolkit/controls/label.h"
 #include "toolkit/controls/picture_box.h"
 #include "toolkit/controls/shape.h"
 
@@ -49,10 +50,25 @@ class SurfaceAccessible : public QAccessibleWidget {
   }
 };
 
+// A label reads as static text named by its caption, as Qt's own labels do.
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(LabelWidget* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString said = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && said.isEmpty())
+      said = static_cast<const LabelWidget*>(widget())->text();
+    return said;
+  }
+};
+
 // Qt asks with each class name from the most derived one up; the object itself says what it is.
 QAccessibleInterface* ToolkitInterface(const QString& /*class_name*/, QObject* object) {
   if (auto* shape = qobject_cast<ShapeWidget*>(object)) return new SwatchAccessible(shape);
   if (auto* box = qobject_cast<PictureBoxWidget*>(object)) return new SurfaceAccessible(box);
+  if (auto* label = qobject_cast<LabelWidget*>(object)) return new LabelAccessible(label);
   return nullptr;
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 namespace toolkit {
 
 // Lets screen readers tell the toolkit's swatches and drawing surfaces apart from plain widgets
-// and read what they show: a swatch describes its colour, a surface what has been drawn on it.
+// and read what they show: a swatch describes its colour, a surface what has been drawn on it,
+// and a label reads as static text named by its caption.
 // Every window calls it before it creates its controls, since Qt keeps the first interface it
 // hands out for a widget. Calling it again does nothing.
 void InstallAccessibility();

@@ -4,6 +4,9 @@
 
 #include "toolkit/controls/label.h"
 
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "toolkit/controls/window.h"
@@ -13,7 +16,8 @@ namespace toolkit {
 
 namespace {
 
-// The caption's lines: on each, as many of its space-separated words as fit `width`.
+// The caption's lines: on each, as many of its space-separated words as fit `width`; a line
+// break in the caption breaks a line too.
 QStringList LinesAtSpaces(const QString& text, const QFontMetrics& metrics, int width) {
   QStringList lines;
   for (const QString& word : text.split(u' ')) {
@@ -24,18 +28,26 @@ QStringList LinesAtSpaces(const QString& text, const QFontMetrics& metrics, int 
       lines << word;
     }
   }
-  return lines;
+  return lines.join(u'\n').split(u'\n');
 }
 
 }  // namespace
 
 LabelWidget::LabelWidget(Window* parent, const char* name, const QString& caption,
                          const Place& place)
-    : QLabel(caption, parent) {
+    : QWidget(parent), text_(caption) {
   setObjectName(QString::fromLatin1(name));
   setGeometry(place.ToPixels());
-  setTextFormat(Qt::PlainText);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void LabelWidget::SetText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  update(LayOut());
+  if (accessibleName().isEmpty()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void LabelWidget::SetBorder(bool single) {
@@ -44,21 +56,33 @@ void LabelWidget::SetBorder(bool single) {
   update();
 }
 
-void LabelWidget::paintEvent(QPaintEvent*) {
-  // Qt's own word wrap also breaks between ideographs, inside a Japanese time for one; the lines
-  // are made here instead.
+void LabelWidget::SetAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  update();
+}
+
+CaptionSetting LabelWidget::CurrentSetting() const {
+  return {QFont(font(), this), logicalDpiY(), layoutDirection(), contentsRect(), alignment_};
+}
+
+QRegion LabelWidget::LayOut() {
+  const CaptionSetting setting = CurrentSetting();
+  const QFontMetrics metrics(setting.font);
+  return lines_.Set(LinesAtSpaces(text_, metrics, setting.area.width()), setting) & rect();
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event) {
+  // A new font, screen or size repaints the whole label; the lines follow it here.
+  if (!(lines_.setting() == CurrentSetting())) {
+    const QRegion changed = LayOut();
+    if (!(changed - event->region()).isEmpty()) update(changed);
+  }
   QPainter painter(this);
-  const QRect area = contentsRect();
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(area, int(alignment()),
-                   LinesAtSpaces(text(), fontMetrics(), area.width()).join(u'\n'));
+  lines_.Draw(painter, event->region());
   if (!border_) return;
   painter.setPen(ToQColor(kFrameColour));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void Label::SetCaption(const QString& caption) {
-  if (caption != label_->text()) label_->setText(caption);
 }
 
 void Label::SetColours(RgbColor back, RgbColor text) {
@@ -70,7 +94,7 @@ void Label::SetColours(RgbColor back, RgbColor text) {
 }
 
 void Label::SetAlignment(Alignment alignment) {
-  label_->setAlignment((alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+  label_->SetAlignment((alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                        Qt::AlignTop);
 }
 

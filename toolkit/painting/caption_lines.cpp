@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 Zumel developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "toolkit/painting/caption_lines.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <QStyle>
+#include <QTextOption>
+
+namespace toolkit {
+
+namespace {
+
+// How wide drawText lays out a line it does not wrap.
+constexpr qreal kUnwrappedWidth = 0x01000000;
+
+// One line as drawText lays it out within the whole caption: tabs and carriage returns read as
+// spaces, and the line break that ends every line but the last kept, since it takes part in the
+// line's height and advance.
+std::unique_ptr<QTextLayout> LayOut(const QString& text, bool broken,
+                                    const CaptionSetting& setting) {
+  QString shaped = text;
+  shaped.replace(u'\t', u' ').replace(u'\r', u' ');
+  if (broken) shaped += QChar::LineSeparator;
+  auto layout = std::make_unique<QTextLayout>(shaped, setting.font);
+  QTextOption option(Qt::AlignLeft);  // the line is placed across the area below
+  option.setTextDirection(setting.direction);
+  layout->setTextOption(option);
+  // Keeps the shaped glyphs after each drawing: shaping is what the layout is kept for.
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  layout->createLine().setLineWidth(kUnwrappedWidth);
+  layout->endLayout();
+  return layout;
+}
+
+// The box round a line's glyph outlines, with the line at the layout's top left. A glyph run's
+// own bounding rectangle is the line's box, which an italic glyph's overhang may leave.
+QRectF Outlines(const QTextLayout& layout) {
+  QRectF outlines;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+      outlines |= font.boundingRect(glyphs[i]).translated(positions[i]);
+    }
+  }
+  return outlines;
+}
+
+// The pixels glyphs within `outlines` may touch when they are moved by `offset`.
+QRect Ink(const QRectF& outlines, const QPointF& offset) {
+  if (outlines.isEmpty()) return {};
+  // Antialiasing and hinting may reach a pixel past the outlines.
+  return outlines.translated(offset).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+}  // namespace
+
+QRegion CaptionLines::Set(const QStringList& texts, const CaptionSetting& setting) {
+  const bool same_shaping = set_ && setting.font == setting_.font && setting.dpi == setting_.dpi &&
+                            setting.direction == setting_.direction;
+  const bool same_setting = set_ && setting == setting_;
+  const QRectF area(setting.area);
+  const Qt::Alignment across =
+      QStyle::visualAlignment(setting.direction, setting.alignment) & Qt::AlignHorizontal_Mask;
+  const qreal leading = QFontMetricsF(setting.font).leading();
+
+  QRegion changed = same_setting ? QRegion() : QRegion(setting.area) + QRegion(setting_.area);
+  std::vector<Line> lines(texts.size());
+  // As drawText: each line a leading below the one before. Lines past the area's bottom, which
+  // drawText leaves out, are drawn where nothing of them shows.
+  qreal top = -leading;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Line& line = lines[i];
+    Line* before = i < lines_.size() ? &lines_[i] : nullptr;
+    line.text = texts[qsizetype(i)];
+    line.broken = i + 1 < lines.size();
+    const bool same_text = before && before->text == line.text && before->broken == line.broken;
+    if (same_shaping && same_text) {
+      line.layout = std::move(before->layout);
+      line.outlines = before->outlines;
+    } else {
+      line.layout = LayOut(line.text, line.broken, setting);
+      line.outlines = Outlines(*line.layout);
+    }
+    QTextLine text_line = line.layout->lineAt(0);
+    top += leading;
+    text_line.setPosition({0, top});
+    top += text_line.height();
+
+    const qreal advance = text_line.horizontalAdvance();
+    qreal indent = 0;
+    if (across & Qt::AlignRight) {
+      indent = area.width() - advance;
+    } else if (across & Qt::AlignHCenter) {
+      indent = (area.width() - advance) / 2;
+    }
+    line.origin = {area.x() + indent, area.y()};
+    line.ink = Ink(line.outlines, line.origin + QPointF(0, text_line.y()));
+    if (!before || !same_text || before->origin != line.origin || before->ink != line.ink) {
+      changed += line.ink;
+      if (before) changed += before->ink;
+    }
+  }
+  for (std::size_t i = lines.size(); i < lines_.size(); ++i) changed += lines_[i].ink;
+
+  lines_ = std::move(lines);
+  setting_ = setting;
+  set_ = true;
+  return changed;
+}
+
+void CaptionLines::Draw(QPainter& painter, const QRegion& exposed) const {
+  for (const Line& line : lines_) {
+    if (exposed.intersects(line.ink)) line.layout->lineAt(0).draw(&painter, line.origin);
+  }
+}
+
+}  // namespace toolkit
