@@ -152,12 +152,12 @@ $4 $5 $6"
   # A repeat's two lines were written in the same seconds, so they pair by line number.
   paste -d ' ' "$work/$1.count" "$work/$4.count" | awk -v key="$1_round_ratio" '
     {
-      first = ""
+      first = second = ""
       for (i = 1; i <= NF; i++) {
         if (split($i, kv, "=") != 2 || kv[1] != "app_sched_cpu_pct") continue
         if (first == "") first = kv[2]; else second = kv[2]
       }
-      if (second <= 0) next
+      if (second == "" || second <= 0) next
       r = first / second
       if (!seen || r < low) low = r
       if (!seen || r > high) high = r

@@ -205,13 +205,15 @@ class ClockTest : public QObject {
 
   // A tick that changes only the time repaints the time's line and leaves the date's alone.
   void tickRepaintsOnlyTheLineThatChanged() {
+    PaintRecorder recorder(label_);
     window_.clock() = {10.0f, QStringLiteral("2024/01/02 0:00:10")};
     window_.Tick();
+    // The first tick's repaint is done before the second tick is watched.
+    QVERIFY(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
     const QList<QRect> ink = InkLines(Shot(label_), kClockBack);
     QCOMPARE(ink.size(), 2);
-    QTest::qWait(0);
 
-    PaintRecorder recorder(label_);
+    recorder.painted = QRegion();
     window_.clock() = {11.0f, QStringLiteral("2024/01/02 0:00:11")};
     window_.Tick();
     QVERIFY(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));

@@ -17,7 +17,8 @@ namespace toolkit {
 namespace {
 
 // The caption's lines: on each, as many of its space-separated words as fit `width`; a line
-// break in the caption breaks a line too.
+// break in the caption breaks a line too. Qt's own word wrap also breaks between ideographs,
+// inside a Japanese time for one; the lines are made here instead.
 QStringList LinesAtSpaces(const QString& text, const QFontMetrics& metrics, int width) {
   QStringList lines;
   for (const QString& word : text.split(u' ')) {

@@ -63,9 +63,10 @@ QRect Ink(const QRectF& outlines, const QPointF& offset) {
 }  // namespace
 
 QRegion CaptionLines::Set(const QStringList& texts, const CaptionSetting& setting) {
-  const bool same_shaping = set_ && setting.font == setting_.font && setting.dpi == setting_.dpi &&
+  // Before the first call the setting's device has no dots per inch, which no device matches.
+  const bool same_shaping = setting.font == setting_.font && setting.dpi == setting_.dpi &&
                             setting.direction == setting_.direction;
-  const bool same_setting = set_ && setting == setting_;
+  const bool same_setting = setting == setting_;
   const QRectF area(setting.area);
   const Qt::Alignment across =
       QStyle::visualAlignment(setting.direction, setting.alignment) & Qt::AlignHorizontal_Mask;
@@ -112,7 +113,6 @@ QRegion CaptionLines::Set(const QStringList& texts, const CaptionSetting& settin
 
   lines_ = std::move(lines);
   setting_ = setting;
-  set_ = true;
   return changed;
 }
 

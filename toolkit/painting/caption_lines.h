@@ -54,7 +54,6 @@ class CaptionLines {
 
   std::vector<Line> lines_;
   CaptionSetting setting_;
-  bool set_ = false;
 };
 
 }  // namespace toolkit
