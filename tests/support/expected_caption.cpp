@@ -42,7 +42,10 @@ QImage ExpectedCaption(QWidget* label, const QStringList& lines, Qt::Alignment a
   auto expected = std::make_unique<JoinedCaption>(lines.join(u'\n'), alignment);
   expected->setScreen(label->screen());
   expected->resize(label->size());
-  expected->setFont(label->font());
+  // Shaped, as a plain label's text is, whatever the label's font prefers.
+  QFont shaped = label->font();
+  shaped.setStyleStrategy(QFont::PreferDefault);
+  expected->setFont(shaped);
   expected->setPalette(label->palette());
   return harness::Shot(expected.get());
 }

@@ -37,8 +37,14 @@ const QString& InstalledGothicFamily() {
 
 QFont GothicFont(double points, FontStyle style) {
   QFont font;
-  if (!InstalledGothicFamily().isEmpty()) font.setFamily(InstalledGothicFamily());
   font.setStyleHint(QFont::SansSerif);
+  if (!InstalledGothicFamily().isEmpty()) {
+    font.setFamily(InstalledGothicFamily());
+    // The face's Latin, digits and kana need no shaping: unshaped, they come out with the same
+    // glyphs in the same places, and a clock that draws a new time every second skips the
+    // shaper's work each time. (After the style hint, which resets the strategy.)
+    font.setStyleStrategy(QFont::PreferNoShaping);
+  }
   font.setPointSizeF(points);
   font.setBold(style != FontStyle::Regular);
   font.setItalic(style == FontStyle::BoldItalic);
