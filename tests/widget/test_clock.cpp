@@ -170,6 +170,9 @@ class ClockTest : public QObject {
     QTest::newRow("clock, two lines") << clock << QStringList() << ten << int(Qt::AlignLeft);
     QTest::newRow("clock, the time changed")
         << clock << ten << QStringList{"2024/01/02", "0:00:11"} << int(Qt::AlignLeft);
+    QTest::newRow("clock, the time one digit longer")
+        << clock << QStringList{"2024/01/02", "9:59:59"} << QStringList{"2024/01/02", "10:00:00"}
+        << int(Qt::AlignLeft);
     QTest::newRow("clock, the date changed")
         << clock << QStringList{"2024/01/02", "23:59:59"} << QStringList{"2024/01/03", "0:00:00"}
         << int(Qt::AlignLeft);
@@ -203,23 +206,48 @@ class ClockTest : public QObject {
     }
   }
 
-  // A tick that changes only the time repaints the time's line and leaves the date's alone.
-  void tickRepaintsOnlyTheLineThatChanged() {
+  // A tick repaints the time's digits that changed and leaves the date and the time's other
+  // digits alone: every pixel that changed lies in the repainted region, and the region keeps
+  // off the date's line and the left half of the time's.
+  void tickRepaintsOnlyTheDigitsThatChanged_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the last digit") << "0:00:10"
+                                    << "0:00:11";
+    QTest::newRow("the last two digits") << "0:00:19"
+                                         << "0:00:20";
+  }
+
+  void tickRepaintsOnlyTheDigitsThatChanged() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
     PaintRecorder recorder(label_);
-    window_.clock() = {10.0f, QStringLiteral("2024/01/02 0:00:10")};
+    window_.clock() = {10.0f, QStringLiteral("2024/01/02 ") + before};
     window_.Tick();
     // The first tick's repaint is done before the second tick is watched.
     QVERIFY(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
-    const QList<QRect> ink = InkLines(Shot(label_), kClockBack);
+    const QImage first = Shot(label_);
+    const QList<QRect> ink = InkLines(first, kClockBack);
     QCOMPARE(ink.size(), 2);
 
     recorder.painted = QRegion();
-    window_.clock() = {11.0f, QStringLiteral("2024/01/02 0:00:11")};
+    window_.clock() = {11.0f, QStringLiteral("2024/01/02 ") + after};
     window_.Tick();
     QVERIFY(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
+    const QRegion painted = recorder.painted;  // before grabbing, which paints the whole label
+    const QImage second = Shot(label_);
+    QRegion changed;
+    for (int y = 0; y < first.height(); ++y) {
+      for (int x = 0; x < first.width(); ++x) {
+        if (first.pixel(x, y) != second.pixel(x, y)) changed += QRect(x, y, 1, 1);
+      }
+    }
+    QVERIFY(!changed.isEmpty());
+    QVERIFY2((changed - painted).isEmpty(), "a changed pixel was not repainted");
     const QRect date(0, ink[0].top(), label_->width(), ink[0].height());
-    QVERIFY2(!recorder.painted.intersects(date), "the date's line was repainted");
-    QVERIFY2((QRegion(ink[1]) - recorder.painted).isEmpty(), "the time was not repainted");
+    QVERIFY2(!painted.intersects(date), "the date's line was repainted");
+    const QRect hours(ink[1].topLeft(), QSize(ink[1].width() / 2, ink[1].height()));
+    QVERIFY2(!painted.intersects(hours), "the time's unchanged digits were repainted");
   }
 
   // The system clock's text is the locale's short date, one ordinary space, and the clock's time

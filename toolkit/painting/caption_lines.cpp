@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QStyle>
 #include <QTextOption>
+#include <algorithm>
 
 namespace toolkit {
 
@@ -36,21 +37,6 @@ std::unique_ptr<QTextLayout> LayOut(const QString& text, bool broken,
   layout->createLine().setLineWidth(kUnwrappedWidth);
   layout->endLayout();
   return layout;
-}
-
-// The box round a line's glyph outlines, with the line at the layout's top left. A glyph run's
-// own bounding rectangle is the line's box, which an italic glyph's overhang may leave.
-QRectF Outlines(const QTextLayout& layout) {
-  QRectF outlines;
-  for (const QGlyphRun& run : layout.glyphRuns()) {
-    const QRawFont font = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-      outlines |= font.boundingRect(glyphs[i]).translated(positions[i]);
-    }
-  }
-  return outlines;
 }
 
 // The pixels glyphs within `outlines` may touch when they are moved by `offset`.
@@ -85,10 +71,12 @@ QRegion CaptionLines::Set(const QStringList& texts, const CaptionSetting& settin
     const bool same_text = before && before->text == line.text && before->broken == line.broken;
     if (same_shaping && same_text) {
       line.layout = std::move(before->layout);
+      line.glyphs = std::move(before->glyphs);
       line.outlines = before->outlines;
     } else {
       line.layout = LayOut(line.text, line.broken, setting);
-      line.outlines = Outlines(*line.layout);
+      line.glyphs = GlyphsOf(*line.layout);
+      for (const Glyph& glyph : line.glyphs) line.outlines |= glyph.outline;
     }
     QTextLine text_line = line.layout->lineAt(0);
     top += leading;
@@ -103,16 +91,50 @@ QRegion CaptionLines::Set(const QStringList& texts, const CaptionSetting& settin
       indent = (area.width() - advance) / 2;
     }
     line.origin = {area.x() + indent, area.y()};
-    line.ink = Ink(line.outlines, line.origin + QPointF(0, text_line.y()));
-    if (!before || !same_text || before->origin != line.origin || before->ink != line.ink) {
+    line.at = line.origin + QPointF(0, text_line.y());
+    line.ink = Ink(line.outlines, line.at);
+    if (!before) {
       changed += line.ink;
-      if (before) changed += before->ink;
+    } else if (before->at != line.at) {
+      changed += line.ink;
+      changed += before->ink;
+    } else if (!same_text) {
+      changed += ChangedGlyphs(*before, line);
     }
   }
   for (std::size_t i = lines.size(); i < lines_.size(); ++i) changed += lines_[i].ink;
 
   lines_ = std::move(lines);
   setting_ = setting;
+  return changed;
+}
+
+std::vector<CaptionLines::Glyph> CaptionLines::GlyphsOf(const QTextLayout& layout) {
+  std::vector<Glyph> glyphs;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+      // Each glyph's own box: a run's bounding rectangle is the line's, which an italic glyph's
+      // overhang may leave.
+      glyphs.push_back(
+          {font, indexes[i], positions[i], font.boundingRect(indexes[i]).translated(positions[i])});
+    }
+  }
+  return glyphs;
+}
+
+QRegion CaptionLines::ChangedGlyphs(const Line& before, const Line& after) {
+  QRegion changed;
+  const std::size_t count = std::max(before.glyphs.size(), after.glyphs.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const Glyph* old_glyph = i < before.glyphs.size() ? &before.glyphs[i] : nullptr;
+    const Glyph* new_glyph = i < after.glyphs.size() ? &after.glyphs[i] : nullptr;
+    if (old_glyph && new_glyph && old_glyph->SameAs(*new_glyph)) continue;
+    if (old_glyph) changed += Ink(old_glyph->outline, before.at);
+    if (new_glyph) changed += Ink(new_glyph->outline, after.at);
+  }
   return changed;
 }
 

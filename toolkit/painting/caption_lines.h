@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QRect>
 #include <QRegion>
 #include <QStringList>
@@ -28,13 +29,15 @@ struct CaptionSetting {
 };
 
 // A caption's lines, placed and drawn exactly as QPainter::drawText places and draws them joined
-// by line breaks, with the flags of `alignment` alone. Each line is shaped once and kept while its
-// text and the font stay the same, so a clock that changes its time of day every second neither
-// shapes nor repaints the date above it.
+// by line breaks, with the flags of `alignment` alone. Each line is laid out once and kept while
+// its text and the font stay the same, and a new text repaints only the glyphs that differ, so a
+// clock that changes its time of day every second neither lays out nor repaints the date above
+// it, nor the hours and minutes of its time.
 class CaptionLines {
  public:
-  // Lays out `lines` for `setting`. Returns the pixels that may change: the ink of every line
-  // that is new, gone, changed or moved, before and after.
+  // Lays out `lines` for `setting`. Returns the pixels that may change: the ink, before and
+  // after, of every line that is new, gone or moved, and of every glyph that differs in a line
+  // that stayed in place.
   QRegion Set(const QStringList& lines, const CaptionSetting& setting);
 
   const CaptionSetting& setting() const { return setting_; }
@@ -43,14 +46,33 @@ class CaptionLines {
   void Draw(QPainter& painter, const QRegion& exposed) const;
 
  private:
+  // One glyph as its line's layout places it, with the line at the top left.
+  struct Glyph {
+    QRawFont font;
+    quint32 index = 0;
+    QPointF position;
+    QRectF outline;  // round its outline
+
+    bool SameAs(const Glyph& other) const {
+      return index == other.index && position == other.position && font == other.font;
+    }
+  };
+
   struct Line {
     QString text;
     bool broken = false;  // ends in a line break
     std::unique_ptr<QTextLayout> layout;
-    QRectF outlines;  // round its glyphs, placed at the top left
+    std::vector<Glyph> glyphs;
+    QRectF outlines;  // round all its glyphs
     QPointF origin;   // where drawText would draw it from
+    QPointF at;       // where its glyphs are moved to: the origin and the line's top
     QRect ink;        // the pixels its glyphs may touch
   };
+
+  static std::vector<Glyph> GlyphsOf(const QTextLayout& layout);
+  // The pixels that change from `before` to `after`, a line placed alike: the ink of each glyph
+  // that is new, gone or different.
+  static QRegion ChangedGlyphs(const Line& before, const Line& after);
 
   std::vector<Line> lines_;
   CaptionSetting setting_;
