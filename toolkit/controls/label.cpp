@@ -81,7 +81,8 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
   lines_.Draw(painter, event->region());
-  if (!border_) return;
+  // A tick repaints a digit or two, well inside the border.
+  if (!border_ || rect().adjusted(1, 1, -1, -1).contains(event->rect())) return;
   painter.setPen(ToQColor(kFrameColour));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
