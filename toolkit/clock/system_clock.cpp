@@ -27,12 +27,18 @@ class SystemClockImpl : public Clock {
 
   QString NowText() const override {
     const QDateTime now = QDateTime::currentDateTime();
-    return Unbroken(locale_.toString(now.date(), date_format_)) + u' ' +
-           Unbroken(locale_.toString(now.time(), time_format_));
+    // The date's text changes once a day; the clock asks every second.
+    if (now.date() != date_) {
+      date_ = now.date();
+      date_text_ = Unbroken(locale_.toString(date_, date_format_));
+    }
+    return date_text_ + u' ' + Unbroken(locale_.toString(now.time(), time_format_));
   }
 
  private:
   const QLocale locale_;
+  mutable QDate date_;
+  mutable QString date_text_;
   const QString date_format_ = locale_.dateFormat(QLocale::ShortFormat);
   const QString time_format_ = TimeWithSecondsFormat(locale_);
 };
