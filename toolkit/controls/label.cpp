@@ -79,6 +79,7 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
     if (!(changed - event->region()).isEmpty()) update(changed);
   }
   QPainter painter(this);
+  if (testAttribute(Qt::WA_OpaquePaintEvent)) painter.fillRect(rect(), palette().window());
   painter.setPen(palette().color(QPalette::WindowText));
   lines_.Draw(painter, event->region());
   // A tick repaints a digit or two, well inside the border.
@@ -92,7 +93,8 @@ void Label::SetColours(RgbColor back, RgbColor text) {
   p.setColor(QPalette::Window, ToQColor(back));
   p.setColor(QPalette::WindowText, ToQColor(text));
   label_->setPalette(p);
-  label_->setAutoFillBackground(true);
+  // Filled by its own painter: Qt's automatic fill would begin a painter of its own for it.
+  label_->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Label::SetAlignment(Alignment alignment) {
