@@ -250,6 +250,23 @@ class ClockTest : public QObject {
     QVERIFY2(!painted.intersects(hours), "the time's unchanged digits were repainted");
   }
 
+  // A tick repaints the clock and the End button and nothing beneath them: each paints every
+  // pixel of its place, so the window leaves those places to them.
+  void tickLeavesTheWindowBeneathAlone() {
+    PaintRecorder beneath(window_.window());
+    PaintRecorder button(button_);
+    for (const float seconds : {10.0f, 11.0f}) {
+      beneath.painted = button.painted = QRegion();
+      window_.clock() = {seconds, QStringLiteral("2024/01/02 0:00:%1").arg(int(seconds))};
+      window_.Tick();
+      QVERIFY(QTest::qWaitFor([&] { return !button.painted.isEmpty(); }));
+    }
+    QVERIFY2(beneath.painted.isEmpty(),
+             qPrintable(QStringLiteral("the window painted %1 pixels beneath")
+                            .arg(beneath.painted.boundingRect().width() *
+                                 beneath.painted.boundingRect().height())));
+  }
+
   // The system clock's text is the locale's short date, one ordinary space, and the clock's time
   // (the locale's long time without its zone), each with its own ordinary spaces made no-break
   // spaces, so that a label keeps each whole. Anything else, such as the narrow no-break space

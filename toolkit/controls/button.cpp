@@ -21,7 +21,17 @@ ButtonWidget::ButtonWidget(Window* parent, const char* name, const QString& capt
   setText(caption);
   setGeometry(place.ToPixels());
   setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool ButtonWidget::event(QEvent* event) {
+  const bool handled = QAbstractButton::event(event);
+  // A style's polish may mark a button see-through, for the rounded buttons it draws. This one
+  // paints every pixel of its place, so the window need not paint beneath it each time the
+  // button changes colour.
+  if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  return handled;
 }
 
 void ButtonWidget::SetBackColour(RgbColor colour) {

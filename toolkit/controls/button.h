@@ -24,6 +24,7 @@ class ButtonWidget : public QAbstractButton {
   void SetBackColour(RgbColor colour);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
