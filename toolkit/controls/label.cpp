@@ -82,7 +82,7 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
   if (testAttribute(Qt::WA_OpaquePaintEvent)) painter.fillRect(rect(), palette().window());
   painter.setPen(palette().color(QPalette::WindowText));
   lines_.Draw(painter, event->region());
-  // A tick repaints a digit or two, well inside the border.
+  // A repaint inside the border, such as a clock's next second, leaves the border alone.
   if (!border_ || rect().adjusted(1, 1, -1, -1).contains(event->rect())) return;
   painter.setPen(ToQColor(kFrameColour));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
