@@ -258,4 +258,14 @@ bool HasPixel(const QImage& image, const QColor& colour) {
   return false;
 }
 
+QList<QPoint> ChangedPixels(const QImage& before, const QImage& after) {
+  QList<QPoint> changed;
+  for (int y = 0; y < before.height(); ++y) {
+    for (int x = 0; x < before.width(); ++x) {
+      if (before.pixel(x, y) != after.pixel(x, y)) changed << QPoint(x, y);
+    }
+  }
+  return changed;
+}
+
 }  // namespace harness

@@ -116,6 +116,9 @@ Value Await(Read read, const Value& awaited) {
 // Whether `image` has at least one pixel of exactly `colour`.
 bool HasPixel(const QImage& image, const QColor& colour);
 
+// The pixels where two pictures of the same size differ, row by row.
+QList<QPoint> ChangedPixels(const QImage& before, const QImage& after);
+
 }  // namespace harness
 
 Q_DECLARE_METATYPE(harness::Gesture)

@@ -237,11 +237,8 @@ class ClockTest : public QObject {
     const QRegion painted = recorder.painted;  // before grabbing, which paints the whole label
     const QImage second = Shot(label_);
     QRegion changed;
-    for (int y = 0; y < first.height(); ++y) {
-      for (int x = 0; x < first.width(); ++x) {
-        if (first.pixel(x, y) != second.pixel(x, y)) changed += QRect(x, y, 1, 1);
-      }
-    }
+    for (const QPoint pixel : harness::ChangedPixels(first, second))
+      changed += QRect(pixel, QSize(1, 1));
     QVERIFY(!changed.isEmpty());
     QVERIFY2((changed - painted).isEmpty(), "a changed pixel was not repainted");
     const QRect date(0, ink[0].top(), label_->width(), ink[0].height());
@@ -261,10 +258,7 @@ class ClockTest : public QObject {
       window_.Tick();
       QVERIFY(QTest::qWaitFor([&] { return !button.painted.isEmpty(); }));
     }
-    QVERIFY2(beneath.painted.isEmpty(),
-             qPrintable(QStringLiteral("the window painted %1 pixels beneath")
-                            .arg(beneath.painted.boundingRect().width() *
-                                 beneath.painted.boundingRect().height())));
+    QVERIFY2(beneath.painted.isEmpty(), "the window painted beneath the clock or the End button");
   }
 
   // The system clock's text is the locale's short date, one ordinary space, and the clock's time

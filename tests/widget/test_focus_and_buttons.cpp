@@ -32,12 +32,7 @@ using controls::kScalingTabOrder;
 // of the rectangle they span, and nothing else may change. Empty when all is well; `frame` is
 // set to that rectangle.
 QString FocusMarkFaults(const QImage& with, const QImage& without, QRect& frame) {
-  QList<QPoint> changed;
-  for (int y = 0; y < with.height(); ++y) {
-    for (int x = 0; x < with.width(); ++x) {
-      if (with.pixel(x, y) != without.pixel(x, y)) changed << QPoint(x, y);
-    }
-  }
+  const QList<QPoint> changed = harness::ChangedPixels(without, with);
   if (changed.isEmpty()) return QStringLiteral("focus shows nowhere");
   frame = QRect(changed.first(), QSize(1, 1));
   for (const QPoint p : changed) frame |= QRect(p, QSize(1, 1));
