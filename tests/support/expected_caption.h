@@ -4,9 +4,11 @@
 
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QStringList>
 
+class QAbstractButton;
 class QWidget;
 
 namespace oracle {
@@ -16,5 +18,10 @@ namespace oracle {
 // size, font and colours, on the same screen and so at the same density, grabbed as harness::Shot
 // grabs the label.
 QImage ExpectedCaption(QWidget* label, const QStringList& lines, Qt::Alignment alignment);
+
+// What `button` shows of its caption on a face of `face`, held down or not: its text drawn by
+// QPainter::drawText centred in the button, a pixel down and right while it is held down, in its
+// font, shaped, and its ButtonText colour. The face's bevel is left out.
+QImage ExpectedButtonCaption(QAbstractButton* button, QColor face);
 
 }  // namespace oracle

@@ -17,6 +17,7 @@
 // the state a Qt 6.4 Wayland window is left in when its monitor takes a new mode and scale, so
 // the "lagging" screens keep the setting for the checks of that state.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -623,6 +624,39 @@ class DensityTest : public QObject {
       const QImage expected = oracle::ExpectedCaption(label, lines, Qt::AlignLeft);
       QCOMPARE(Await([&] { return OnScreen(label); }, expected), expected);
       QCOMPARE(Shot(label), expected);
+    }
+    colour.Close();
+  }
+
+  // A button's caption is drawn as Qt draws it centred at every ratio, held down or not, in the
+  // Gothic face and in the default one. Its layout is kept from one paint to the next, so the
+  // ratio it was first drawn at must not stay with it.
+  void buttonCaptionsAtEveryRatio_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("down");
+    for (qreal ratio : kRatios) {
+      QTest::addRow("%s, up", qPrintable(RatioName(ratio))) << ratio << false;
+      QTest::addRow("%s, held down", qPrintable(RatioName(ratio))) << ratio << true;
+    }
+  }
+  void buttonCaptionsAtEveryRatio() {
+    QFETCH(qreal, ratio);
+    QFETCH(bool, down);
+    ColourWindow colour;
+    QVERIFY(colour.Open());
+    const QString moved = MoveToRatio(colour.window(), ratio);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+    for (const char* name : {controls::kEndButton, controls::kForm2Button}) {
+      auto* button = qobject_cast<QAbstractButton*>(colour.Control(name));
+      QVERIFY(button && !button->hasFocus());
+      button->setDown(down);
+      // Inside the bevel and the frame beneath it, where only the face and the caption are.
+      const QRect inside = DevicePlace(button->rect().adjusted(3, 3, -3, -3), ratio);
+      const QImage shot = Shot(button).copy(inside);
+      const QColor face = shot.pixelColor(0, 0);
+
+      QCOMPARE(shot, oracle::ExpectedButtonCaption(button, face).copy(inside));
+      button->setDown(false);
     }
     colour.Close();
   }

@@ -83,9 +83,13 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
   }
   painter.restore();
 
+  // The caption sinks with the face. Its layout is kept from one paint to the next, so a button
+  // recoloured every second does not lay its caption out again each time.
   const QRect text_area = down ? r.translated(1, 1) : r;
+  caption_.Set(text().split(u'\n'),
+               {QFont(font(), this), logicalDpiY(), layoutDirection(), text_area, Qt::AlignCenter});
   painter.setPen(palette().color(QPalette::ButtonText));
-  painter.drawText(text_area, Qt::AlignCenter, text());
+  caption_.Draw(painter, event->region());
 
   if (hasFocus()) DrawFocusFrame(painter, r.adjusted(4, 4, -4, -4), event->rect());
 }

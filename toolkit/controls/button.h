@@ -8,6 +8,7 @@
 
 #include "common/rgb_color.h"
 #include "toolkit/controls/control.h"
+#include "toolkit/painting/caption_lines.h"
 #include "toolkit/painting/twips.h"
 
 namespace toolkit {
@@ -30,6 +31,7 @@ class ButtonWidget : public QAbstractButton {
 
  private:
   RgbColor back_;
+  CaptionLines caption_;
 };
 
 // A push button in graphical style: a caption, a back colour that may change at any time, and

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
@@ -62,14 +63,13 @@ QRegion CaptionLines::Set(const QStringList& texts, const CaptionSetting& settin
   std::vector<Line> lines(texts.size());
   // As drawText: each line a leading below the one before. Lines past the area's bottom, which
   // drawText leaves out, are drawn where nothing of them shows.
-  qreal top = -leading;
+  qreal height = -leading;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     Line& line = lines[i];
     Line* before = i < lines_.size() ? &lines_[i] : nullptr;
     line.text = texts[qsizetype(i)];
     line.broken = i + 1 < lines.size();
-    const bool same_text = before && before->text == line.text && before->broken == line.broken;
-    if (same_shaping && same_text) {
+    if (same_shaping && before && before->SameText(line)) {
       line.layout = std::move(before->layout);
       line.glyphs = std::move(before->glyphs);
       line.outlines = before->outlines;
@@ -79,10 +79,23 @@ QRegion CaptionLines::Set(const QStringList& texts, const CaptionSetting& settin
       for (const Glyph& glyph : line.glyphs) line.outlines |= glyph.outline;
     }
     QTextLine text_line = line.layout->lineAt(0);
-    top += leading;
-    text_line.setPosition({0, top});
-    top += text_line.height();
+    // On a whole pixel, below the last line's own height, which QTextLine::height() rounds up.
+    height = std::ceil(height + leading);
+    text_line.setPosition({0, height});
+    height += text_line.ascent() + text_line.descent();
+  }
 
+  // The whole block placed down the area as drawText places it.
+  qreal down = 0;
+  if (setting.alignment & Qt::AlignBottom) {
+    down = area.height() - height;
+  } else if (setting.alignment & Qt::AlignVCenter) {
+    down = (area.height() - height) / 2;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Line& line = lines[i];
+    const Line* before = i < lines_.size() ? &lines_[i] : nullptr;
+    const QTextLine text_line = line.layout->lineAt(0);
     const qreal advance = text_line.horizontalAdvance();
     qreal indent = 0;
     if (across & Qt::AlignRight) {
@@ -90,7 +103,7 @@ QRegion CaptionLines::Set(const QStringList& texts, const CaptionSetting& settin
     } else if (across & Qt::AlignHCenter) {
       indent = (area.width() - advance) / 2;
     }
-    line.origin = {area.x() + indent, area.y()};
+    line.origin = {area.x() + indent, area.y() + down};
     line.at = line.origin + QPointF(0, text_line.y());
     line.ink = Ink(line.outlines, line.at);
     if (!before) {
@@ -98,7 +111,7 @@ QRegion CaptionLines::Set(const QStringList& texts, const CaptionSetting& settin
     } else if (before->at != line.at) {
       changed += line.ink;
       changed += before->ink;
-    } else if (!same_text) {
+    } else if (!before->SameText(line)) {
       changed += ChangedGlyphs(*before, line);
     }
   }

@@ -67,6 +67,8 @@ class CaptionLines {
     QPointF origin;   // where drawText would draw it from
     QPointF at;       // where its glyphs are moved to: the origin and the line's top
     QRect ink;        // the pixels its glyphs may touch
+
+    bool SameText(const Line& other) const { return text == other.text && broken == other.broken; }
   };
 
   static std::vector<Glyph> GlyphsOf(const QTextLayout& layout);
