@@ -6,24 +6,31 @@
 // widgets in the same places (twips / 15), the default font and style, one hand-painted drawing
 // surface with a filled disc, and no logic. The benchmarks set the program's figures against it.
 //
-//   bench_floor [animate] [noclock]
+//   bench_floor [animate] [noclock] [samework]
 //
 // clock (the default): a label shows the time of day, changed once a second, as the colour
 //   window's clock does.
+// samework: the floor also does the colour window's visible work, the plain Qt way: its colours,
+//   its texts in the Gothic face where it has one (if installed), the date and the time on two
+//   lines of the clock, and "End" recoloured each second. Set FLOOR_WORK=same in the environment
+//   instead to reach a floor the benchmark scripts start.
 // animate: three small circles move on the surface, repainted every 10 ms on a precise timer,
 //   as the scaling window's animation at its shortest period does: each frame fills an area the
 //   size of the scaling window's drawing area and draws the rings on it.
 #include <QApplication>
+#include <QDateTime>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTime>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -72,12 +79,39 @@ bool HasArgument(int argc, char** argv, const char* word) {
   return false;
 }
 
+// The colour window's Gothic face at `points`, or the default face where none is installed.
+QFont Gothic(double points, bool italic) {
+  QFont font;
+  for (const char* name : {"MS PGothic", "IPAPGothic"}) {
+    if (QFontDatabase::hasFamily(QString::fromLatin1(name))) {
+      font.setFamily(QString::fromLatin1(name));
+      break;
+    }
+  }
+  font.setPointSizeF(points);
+  font.setBold(true);
+  font.setItalic(italic);
+  return font;
+}
+
+void SetColours(QWidget* widget, QPalette::ColorRole back_role, QColor back, QColor text) {
+  QPalette colours = widget->palette();
+  colours.setColor(back_role, back);
+  colours.setColor(back_role == QPalette::Button ? QPalette::ButtonText : QPalette::WindowText,
+                   text);
+  widget->setPalette(colours);
+  widget->setAutoFillBackground(back_role == QPalette::Window);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool animate = HasArgument(argc, argv, "animate");
   const bool clock = !HasArgument(argc, argv, "noclock");
+  const char* work = std::getenv("FLOOR_WORK");
+  const bool same_work =
+      HasArgument(argc, argv, "samework") || (work && std::strcmp(work, "same") == 0);
 
   QWidget window;
   window.setWindowTitle(QStringLiteral("Floor"));
@@ -114,6 +148,24 @@ int main(int argc, char** argv) {
   auto* time_label = new QLabel(QStringLiteral("Label5"), &window);
   time_label->setGeometry(360, 384, 209, 57);
 
+  if (same_work) {
+    SetColours(&window, QPalette::Window, QColor(0x80, 0xFF, 0xFF), Qt::black);
+    SetColours(end, QPalette::Button, QColor(0xFF, 0xFF, 0x80), Qt::black);
+    end->setFont(Gothic(12, false));
+    for (QLabel* value : window.findChildren<QLabel*>()) {
+      if (value == time_label) continue;
+      SetColours(value, QPalette::Window, Qt::white, Qt::black);
+      value->setFrameShape(QFrame::Box);
+      value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      value->setFont(Gothic(12, true));
+    }
+    SetColours(time_label, QPalette::Window, QColor(0xFF, 0, 0), Qt::white);
+    time_label->setFrameShape(QFrame::Box);
+    time_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    time_label->setWordWrap(true);
+    time_label->setFont(Gothic(15.75, false));
+  }
+
   // The two colour swatches, as stock frames.
   for (const QRect& place : {QRect(464, 112, 49, 49), QRect(464, 208, 57, 57)}) {
     auto* swatch = new QFrame(&window);
@@ -123,8 +175,17 @@ int main(int argc, char** argv) {
 
   QTimer ticks;
   if (clock) {
-    QObject::connect(&ticks, &QTimer::timeout, time_label,
-                     [time_label] { time_label->setText(QTime::currentTime().toString()); });
+    QObject::connect(&ticks, &QTimer::timeout, time_label, [time_label, end, same_work] {
+      const QDateTime now = QDateTime::currentDateTime();
+      if (!same_work) {
+        time_label->setText(now.time().toString());
+        return;
+      }
+      time_label->setText(QLocale().toString(now, QLocale::ShortFormat));
+      // A colour of its own each second, as "End" has.
+      SetColours(end, QPalette::Button, QColor::fromHsv(now.time().second() * 6, 128, 255),
+                 Qt::black);
+    });
     ticks.start(1000);
   }
   QTimer frames;
