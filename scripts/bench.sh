@@ -4,9 +4,11 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Installs what is missing, builds, runs every benchmark and prints one markdown table of the
+# Installs what is missing, builds, runs every benchmark and prints markdown tables of the
 # program's figures against the floor (a plain Qt program of the same shape) and the targets,
-# measured in a desktop session's environment on X11 and on Wayland. Takes a few minutes; the machine should be otherwise quiet for figures worth comparing.
+# measured in a desktop session's environment on X11 and on Wayland, and against the floor doing
+# the colour window's visible work too. Takes a few minutes; the machine should be otherwise
+# quiet for figures worth comparing.
 #
 #   scripts/bench.sh
 #
@@ -74,6 +76,11 @@ echo "bench.sh: start-up with no session bus, $runs runs each..." >&2
 bench/startup.sh "$zumel" "$floor" "$helper" "$runs" none >>"$work/results"
 echo "bench.sh: steady state, 2 x $repeats x $seconds s..." >&2
 bench/steady.sh "$zumel" "$floor" "$helper" "$seconds" "$repeats" >>"$work/results"
+echo "bench.sh: start-up and steady state against a floor doing the same work..." >&2
+{
+  FLOOR_WORK=same bench/startup.sh "$zumel" "$floor" "$helper" "$runs" desktop
+  FLOOR_WORK=same bench/steady.sh "$zumel" "$floor" "$helper" "$seconds" "$repeats"
+} | sed 's/^/same_/' >>"$work/results"
 echo "bench.sh: start-up on Wayland, 4 x $runs runs..." >&2
 bench/wayland_startup.sh "$zumel" "$floor" "$runs" >>"$work/results"
 
@@ -160,6 +167,33 @@ echo "${caveat}Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6), $bui
   "The period bar reached 10 ms: $(yes_no "$rate_p > 67") (above 67 frames/s; 20 ms would give 50)." \
   "Check of the first-frame timing: a 300 ms sleep before exec measured" \
   "${r[startup_check_delay_ms]} ms later."
+
+echo
+echo "## zumel against a floor doing the same work"
+echo
+echo "| Figure | Program | Floor doing the same work | Program / floor |"
+echo "|---|---|---|---|"
+echo "| Start-up: first frame, ms from exec, median (min–max) |" \
+  "$(spread same_startup_program_first_frame_ms) | $(spread same_startup_floor_first_frame_ms) |" \
+  "${r[same_startup_first_frame_ratio]} |"
+echo "| Start-up: CPU time to the first frame, ms, median (min–max) |" \
+  "$(spread same_startup_program_cpu_ms) | $(spread same_startup_floor_cpu_ms) |" \
+  "${r[same_startup_cpu_ratio]} |"
+echo "| Start-up: peak RSS (VmHWM), kB, median (min–max) |" \
+  "$(spread same_startup_program_peak_rss_kb) | $(spread same_startup_floor_peak_rss_kb) |" \
+  "${r[same_startup_peak_rss_ratio]} |"
+for state in idle animating; do
+  mine=${r[same_${state}_program_sched_cpu_pct]} other=${r[same_${state}_floor_sched_cpu_pct]}
+  [ "$state" = idle ] && label="Idle" || label="Animating at 10 ms"
+  echo "| $label: CPU % of one core, scheduler (utime+stime) |" \
+    "$mine (${r[same_${state}_program_cpu_pct]}) | $other (${r[same_${state}_floor_cpu_pct]}) |" \
+    "$(ratio_spread "same_${state}_program" "$mine" "$other") |"
+done
+echo
+echo "The floor as above, started with FLOOR_WORK=same (\`bench_floor samework\`): it also draws" \
+  "its texts in the colour window's Gothic face and colours, the date and the time on two lines" \
+  "of its clock, and recolours \"End\" every second, the plain Qt way. Measured as the table" \
+  "above; the targets are judged there, against the plain floor."
 
 # wayland KIND FIGURE: the median (min–max) of a Wayland start-up figure.
 wayland() {
