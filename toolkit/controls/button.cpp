@@ -86,8 +86,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
   // The caption sinks with the face. Its layout is kept from one paint to the next, so a button
   // recoloured every second does not lay its caption out again each time.
   const QRect text_area = down ? r.translated(1, 1) : r;
-  caption_.Set(text().split(u'\n'),
-               {QFont(font(), this), logicalDpiY(), layoutDirection(), text_area, Qt::AlignCenter});
+  caption_.Set(text().split(u'\n'), CaptionSetting::Of(*this, text_area, Qt::AlignCenter));
   painter.setPen(palette().color(QPalette::ButtonText));
   caption_.Draw(painter, event->region());
 

@@ -63,7 +63,7 @@ void LabelWidget::SetAlignment(Qt::Alignment alignment) {
 }
 
 CaptionSetting LabelWidget::CurrentSetting() const {
-  return {QFont(font(), this), logicalDpiY(), layoutDirection(), contentsRect(), alignment_};
+  return CaptionSetting::Of(*this, contentsRect(), alignment_);
 }
 
 QRegion LabelWidget::LayOut() {

@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QStyle>
 #include <QTextOption>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -48,6 +49,12 @@ QRect Ink(const QRectF& outlines, const QPointF& offset) {
 }
 
 }  // namespace
+
+CaptionSetting CaptionSetting::Of(const QWidget& widget, const QRect& area,
+                                  Qt::Alignment alignment) {
+  return {QFont(widget.font(), &widget), widget.logicalDpiY(), widget.layoutDirection(), area,
+          alignment};
+}
 
 QRegion CaptionLines::Set(const QStringList& texts, const CaptionSetting& setting) {
   // Before the first call the setting's device has no dots per inch, which no device matches.

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QPainter;
+class QWidget;
 
 namespace toolkit {
 
@@ -26,6 +27,9 @@ struct CaptionSetting {
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 
   bool operator==(const CaptionSetting&) const = default;
+
+  // What `widget`'s caption is laid out for in `area`: the widget's font, density and direction.
+  static CaptionSetting Of(const QWidget& widget, const QRect& area, Qt::Alignment alignment);
 };
 
 // A caption's lines, placed and drawn exactly as QPainter::drawText places and draws them joined
