@@ -52,6 +52,17 @@ void AddRatioRows() {
   for (qreal ratio : kRatios) QTest::newRow(qPrintable(RatioName(ratio))) << ratio;
 }
 
+// For each of `ratios`, a row with the flag `column` off, named "RATIO, OFF", and one with it on.
+void AddRatioRowsEachWay(const QList<qreal>& ratios, const char* column, const char* off,
+                         const char* on) {
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<bool>(column);
+  for (qreal ratio : ratios) {
+    QTest::addRow("%s, %s", qPrintable(RatioName(ratio)), off) << ratio << false;
+    QTest::addRow("%s, %s", qPrintable(RatioName(ratio)), on) << ratio << true;
+  }
+}
+
 QString At(QPoint at) {
   return QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
 }
@@ -458,12 +469,7 @@ class DensityTest : public QObject {
   // monitor takes a new mode and scale), as the window's backing store holds them: what the
   // surface stores must follow the density it is painted at, not its widget's.
   void ringsInTheBackingStore_data() {
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<bool>("plot_first");
-    for (qreal ratio : {1.5, 2.0, 3.0}) {
-      QTest::addRow("%s, plotted there", qPrintable(RatioName(ratio))) << ratio << false;
-      QTest::addRow("%s, plotted before the move", qPrintable(RatioName(ratio))) << ratio << true;
-    }
+    AddRatioRowsEachWay({1.5, 2.0, 3.0}, "plot_first", "plotted there", "plotted before the move");
   }
   void ringsInTheBackingStore() {
     QFETCH(qreal, ratio);
@@ -632,12 +638,7 @@ class DensityTest : public QObject {
   // Gothic face and in the default one. Its layout is kept from one paint to the next, so the
   // ratio it was first drawn at must not stay with it.
   void buttonCaptionsAtEveryRatio_data() {
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<bool>("down");
-    for (qreal ratio : kRatios) {
-      QTest::addRow("%s, up", qPrintable(RatioName(ratio))) << ratio << false;
-      QTest::addRow("%s, held down", qPrintable(RatioName(ratio))) << ratio << true;
-    }
+    AddRatioRowsEachWay(kRatios, "down", "up", "held down");
   }
   void buttonCaptionsAtEveryRatio() {
     QFETCH(qreal, ratio);
@@ -654,7 +655,6 @@ class DensityTest : public QObject {
       const QRect inside = DevicePlace(button->rect().adjusted(3, 3, -3, -3), ratio);
       const QImage shot = Shot(button).copy(inside);
       const QColor face = shot.pixelColor(0, 0);
-
       QCOMPARE(shot, oracle::ExpectedButtonCaption(button, face).copy(inside));
       button->setDown(false);
     }
