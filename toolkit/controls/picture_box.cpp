@@ -82,13 +82,13 @@ void PictureBoxWidget::MatchRatio(qreal ratio) {
   scale_.height = size.height();
   update();
   if (image_.isNull()) return;
-  // Drawn afresh rather than resampled: outlines stay one device pixel in their exact colours.
+  // Drawn afresh at the next paint rather than resampled: outlines stay one device pixel in their
+  // exact colours.
   image_ = QImage();
-  painted_ = QRegion();
   EnsureImage();
-  for (const PlacedCircle& circle : plotted_) {
-    if (const auto bounds = Bounds(circle)) Paint(circle, *bounds);
-  }
+  to_clear_ = QRegion();
+  painted_ = QRegion();
+  unpainted_from_ = 0;
 }
 
 void PictureBoxWidget::EnsureImage() {
@@ -107,11 +107,9 @@ void PictureBoxWidget::Scale(float x1, float y1, float x2, float y2) {
 
 void PictureBoxWidget::Cls() {
   // Only what was drawn since the image was last all its back colour is cleared and shown again:
-  // a step of an animation clears a few small rings, not the whole surface.
-  if (!image_.isNull()) {
-    QPainter painter(&image_);
-    for (const QRect& area : painted_) painter.fillRect(area, ToQColor(back_));
-  }
+  // a step of an animation clears a few small rings, not the whole surface. Circles not yet in
+  // the image are simply never drawn; their places are already due for a repaint.
+  to_clear_ += painted_;
   ShowImageArea(painted_);
   ForgetDrawing();
 }
@@ -119,6 +117,7 @@ void PictureBoxWidget::Cls() {
 void PictureBoxWidget::SetBackColour(RgbColor colour) {
   back_ = colour;
   if (!image_.isNull()) image_.fill(ToQColor(back_));
+  to_clear_ = QRegion();
   update();
   ForgetDrawing();
 }
@@ -126,6 +125,7 @@ void PictureBoxWidget::SetBackColour(RgbColor colour) {
 void PictureBoxWidget::ForgetDrawing() {
   painted_ = QRegion();
   plotted_.clear();  // keeps its capacity, so replotting allocates nothing
+  unpainted_from_ = 0;
   drawn_.Clear(back_);
   NotifyDescriptionChanged(this);
 }
@@ -155,7 +155,6 @@ void PictureBoxWidget::Circle(float x, float y, float radius, RgbColor colour) {
 
   plotted_.push_back(circle);
   EnsureImage();
-  Paint(circle, *bounds);
   ShowImageArea(Reach(*bounds));
 }
 
@@ -178,12 +177,20 @@ std::optional<QRect> PictureBoxWidget::Bounds(const PlacedCircle& circle) const 
   return QRect(int(cx - r), int(cy - r), int(2 * r), int(2 * r));
 }
 
-void PictureBoxWidget::Paint(const PlacedCircle& circle, const QRect& bounds) {
+void PictureBoxWidget::PaintPending() {
+  if (image_.isNull() || (to_clear_.isEmpty() && unpainted_from_ == plotted_.size())) return;
   QPainter painter(&image_);
-  painter.setPen(ToQColor(circle.outline));
-  if (circle.fill) painter.setBrush(ToQColor(*circle.fill));
-  painter.drawEllipse(bounds);
-  painted_ += Reach(bounds);
+  for (const QRect& area : to_clear_) painter.fillRect(area, ToQColor(back_));
+  to_clear_ = QRegion();
+  for (; unpainted_from_ < plotted_.size(); ++unpainted_from_) {
+    const PlacedCircle& circle = plotted_[unpainted_from_];
+    const std::optional<QRect> bounds = Bounds(circle);
+    if (!bounds) continue;
+    painter.setPen(ToQColor(circle.outline));
+    painter.setBrush(circle.fill ? QBrush(ToQColor(*circle.fill)) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(*bounds);
+    painted_ += Reach(*bounds);
+  }
 }
 
 bool PictureBoxWidget::event(QEvent* event) {
@@ -199,6 +206,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   // window's buffer that has not yet taken a new scale of its screen stays at the old ratio while
   // the widget reports the new one. A ratio may also change with no sign but this paint.
   MatchRatio(to_device.m11());
+  PaintPending();
   const QRect outer = DevicePixels(to_device, rect());
   const int frame = LineWidth(to_device.m11());
   const QRect inner = outer.adjusted(frame, frame, -frame, -frame);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -84,8 +85,9 @@ class PictureBoxWidget : public QWidget {
   // The square, in stored image pixels, whose inscribed ellipse draws the circle; nothing when
   // the circle cannot touch the image or its numbers are not finite.
   std::optional<QRect> Bounds(const PlacedCircle& circle) const;
-  // Draws the circle into the stored image.
-  void Paint(const PlacedCircle& circle, const QRect& bounds);
+  // Brings the stored image up to date, with one painter for all that was cleared and drawn
+  // since the last paint: an animation's step clears and draws several circles.
+  void PaintPending();
   // Repaints the part of the surface that shows `area` of the stored image.
   void ShowImageArea(const QRegion& area);
   // After the image was cleared to the back colour: nothing is drawn on it any more.
@@ -99,8 +101,12 @@ class PictureBoxWidget : public QWidget {
   QImage image_;
   // Where the image may differ from its back colour: what was painted since it was last cleared.
   QRegion painted_;
+  // What the image has still to be cleared of at the next paint: what it held at a Cls.
+  QRegion to_clear_;
   // Everything drawn since the last Cls. Every caller clears before it replots, so it stays short.
   std::vector<PlacedCircle> plotted_;
+  // plotted_ from here on is not in the image yet.
+  std::size_t unpainted_from_ = 0;
   DrawingRecord drawn_{back_};  // back_ is set by then
 };
 
