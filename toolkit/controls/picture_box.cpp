@@ -214,9 +214,12 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   // In device pixels from here: one image pixel to one device pixel, no scaling, so no blur.
   painter.setWorldTransform(to_device.inverted());
   // Filled rather than stroked, so that the frame covers exactly the border, as thick on every
-  // side, and nothing of the inner area.
-  for (const QRect& part : QRegion(outer).subtracted(inner)) {
-    painter.fillRect(part, ToQColor(kFrameColour));
+  // side, and nothing of the inner area. Skipped when the repaint lies inside the frame, as every
+  // step of an animation does.
+  if (!inner.contains(to_device.mapRect(QRectF(event->rect())).toAlignedRect())) {
+    for (const QRect& part : QRegion(outer).subtracted(inner)) {
+      painter.fillRect(part, ToQColor(kFrameColour));
+    }
   }
   // A picture of the surface alone may place it a device pixel off its place in the window,
   // and so have a pixel more or less than the image across.
