@@ -8,7 +8,6 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QVariant>
 
 #include "toolkit/accessibility/drawing_record.h"
 #include "toolkit/controls/label.h"
@@ -18,9 +17,6 @@
 namespace toolkit {
 
 namespace {
-
-// Set on a widget while its notice waits for the event loop.
-constexpr char kNoticePending[] = "toolkit_description_notice_pending";
 
 class SwatchAccessible : public QAccessibleWidget {
  public:
@@ -79,15 +75,15 @@ void InstallAccessibility() {
   QAccessible::installFactory(ToolkitInterface);
 }
 
-void NotifyDescriptionChanged(QWidget* widget) {
-  if (!QAccessible::isActive() || widget->property(kNoticePending).toBool()) return;
-  widget->setProperty(kNoticePending, true);
-  // Dropped with the widget if it is deleted first.
+void DescriptionNotice::Changed() {
+  if (pending_ || !QAccessible::isActive()) return;
+  pending_ = true;
+  // Dropped with the widget, and so with this notice, if it is deleted first.
   QMetaObject::invokeMethod(
-      widget,
-      [widget] {
-        widget->setProperty(kNoticePending, QVariant());
-        QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+      widget_,
+      [this] {
+        pending_ = false;
+        QAccessibleEvent event(widget_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
       },
       Qt::QueuedConnection);

@@ -15,10 +15,21 @@ namespace toolkit {
 // hands out for a widget. Calling it again does nothing.
 void InstallAccessibility();
 
-// Tells a listening screen reader that what `widget` shows has changed. The notice goes out once
+// Tells a listening screen reader that what a widget shows has changed. The notice goes out once
 // the current handler returns, so a handler that redraws a surface piece by piece sends one, and
 // the description it prompts is already the final one. Without a screen reader this costs a single
-// check.
-void NotifyDescriptionChanged(QWidget* widget);
+// check. Each widget that describes what it shows owns one, for as long as it lives.
+class DescriptionNotice {
+ public:
+  explicit DescriptionNotice(QWidget* widget) : widget_(widget) {}
+  DescriptionNotice(const DescriptionNotice&) = delete;
+  DescriptionNotice& operator=(const DescriptionNotice&) = delete;
+
+  void Changed();
+
+ private:
+  QWidget* widget_;
+  bool pending_ = false;  // a notice waits for the event loop
+};
 
 }  // namespace toolkit

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "toolkit/accessibility/interfaces.h"
 #include "toolkit/controls/window.h"
 #include "toolkit/painting/colours.h"
 #include "toolkit/painting/device_pixels.h"
@@ -127,7 +126,7 @@ void PictureBoxWidget::ForgetDrawing() {
   plotted_.clear();  // keeps its capacity, so replotting allocates nothing
   unpainted_from_ = 0;
   drawn_.Clear(back_);
-  NotifyDescriptionChanged(this);
+  description_notice_.Changed();
 }
 
 void PictureBoxWidget::ShowImageArea(const QRegion& area) {
@@ -151,7 +150,7 @@ void PictureBoxWidget::Circle(float x, float y, float radius, RgbColor colour) {
   if (!bounds) return;
 
   drawn_.AddCircle(x, y, radius, colour, circle.fill);
-  NotifyDescriptionChanged(this);
+  description_notice_.Changed();
 
   plotted_.push_back(circle);
   EnsureImage();

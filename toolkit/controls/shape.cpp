@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "toolkit/accessibility/interfaces.h"
 #include "toolkit/controls/window.h"
 #include "toolkit/painting/colours.h"
 #include "toolkit/painting/device_pixels.h"
@@ -28,7 +27,7 @@ void ShapeWidget::SetBackColour(RgbColor colour) {
   look_ = QImage();
   update();
 
-  NotifyDescriptionChanged(this);
+  description_notice_.Changed();
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
