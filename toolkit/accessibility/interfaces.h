@@ -17,8 +17,10 @@ void InstallAccessibility();
 
 // Tells a listening screen reader that what a widget shows has changed. The notice goes out once
 // the current handler returns, so a handler that redraws a surface piece by piece sends one, and
-// the description it prompts is already the final one. Without a screen reader this costs a single
-// check. Each widget that describes what it shows owns one, for as long as it lives.
+// the description it prompts is already the final one. While the toolkit's accessibility is off
+// this costs a single check; while it is on (Qt 6.8 turns it on wherever the accessibility bus
+// runs, screen reader or not), one queued call a handler. Each widget that describes what it
+// shows owns one, for as long as it lives.
 class DescriptionNotice {
  public:
   explicit DescriptionNotice(QWidget* widget) : widget_(widget) {}
