@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QMetaObject>
 
 #include "toolkit/accessibility/drawing_record.h"
 #include "toolkit/controls/label.h"
@@ -75,18 +74,18 @@ void InstallAccessibility() {
   QAccessible::installFactory(ToolkitInterface);
 }
 
+DescriptionNotice::DescriptionNotice(QWidget* widget) {
+  send_.setSingleShot(true);
+  send_.setInterval(0);
+  QObject::connect(&send_, &QTimer::timeout, widget, [widget] {
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  });
+}
+
 void DescriptionNotice::Changed() {
-  if (pending_ || !QAccessible::isActive()) return;
-  pending_ = true;
-  // Dropped with the widget, and so with this notice, if it is deleted first.
-  QMetaObject::invokeMethod(
-      widget_,
-      [this] {
-        pending_ = false;
-        QAccessibleEvent event(widget_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-      },
-      Qt::QueuedConnection);
+  if (send_.isActive() || !QAccessible::isActive()) return;
+  send_.start();
 }
 
 }  // namespace toolkit

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QTimer>
+
 class QWidget;
 
 namespace toolkit {
@@ -19,19 +21,20 @@ void InstallAccessibility();
 // the current handler returns, so a handler that redraws a surface piece by piece sends one, and
 // the description it prompts is already the final one. While the toolkit's accessibility is off
 // this costs a single check; while it is on (Qt 6.8 turns it on wherever the accessibility bus
-// runs, screen reader or not), one queued call a handler. Each widget that describes what it
-// shows owns one, for as long as it lives.
+// runs, screen reader or not), one zero-interval timer a handler. Each widget that describes what
+// it shows owns one, for as long as it lives.
 class DescriptionNotice {
  public:
-  explicit DescriptionNotice(QWidget* widget) : widget_(widget) {}
+  explicit DescriptionNotice(QWidget* widget);
   DescriptionNotice(const DescriptionNotice&) = delete;
   DescriptionNotice& operator=(const DescriptionNotice&) = delete;
 
   void Changed();
 
  private:
-  QWidget* widget_;
-  bool pending_ = false;  // a notice waits for the event loop
+  // Fires on the event loop's next pass. Unlike a queued call it posts no event, so it does not
+  // wake the loop: an animation step that redraws a surface makes one system call fewer.
+  QTimer send_;
 };
 
 }  // namespace toolkit
