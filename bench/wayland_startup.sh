@@ -13,8 +13,12 @@
 #
 # RUNS (10 unless told) measured runs of each of the four, in turn, after one warm-up each.
 # XWayland is started first and kept up by an idle X client, so that the runs through it do
-# not count its start. Prints key=value lines: medians, minima and maxima of the first frame and
-# the peak memory of program_native, floor_native, program_xwayland and floor_xwayland.
+# not count its start. Prints key=value lines: medians, minima and maxima of the first frame, the
+# peak memory, and the peak memory less the shared memory of the window's buffers, of
+# program_native, floor_native, program_xwayland and floor_xwayland. Natively, Qt keeps two or
+# three window-sized buffers by the first frame, by a race with the compositor's release of the
+# first: the shared memory is 2 or 3 buffers' worth from run to run, in any Qt program alike, and
+# the figure without it compares the rest like with like.
 set -euo pipefail
 
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
@@ -54,7 +58,8 @@ helpers+=($!)
 user xprop -root -spy >/dev/null 2>&1 &
 helpers+=($!)
 
-# measure NAME PLATFORM PROGRAM: one run; appends "first_frame_ms peak_rss_kb" to NAME.txt.
+# measure NAME PLATFORM PROGRAM: one run; appends "first_frame_ms peak_rss_kb
+# peak_rss_less_shared_kb" to NAME.txt.
 measure() {
   local name=$1 platform=$2 program=$3 before started pid i
   before=$(wc -l <"$work/maps")
@@ -70,9 +75,11 @@ measure() {
     echo "wayland_startup.sh: $name showed no window: $(tail -n 3 "$work/$name.err")" >&2
     exit 1
   fi
-  awk -v t0="$started" -v t1="$(tail -n 1 "$work/maps")" \
-    -v rss="$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")" \
-    'BEGIN { printf "%.1f %d\n", (t1 - t0) * 1000, rss }' >>"$work/$name.txt"
+  awk -v t0="$started" -v t1="$(tail -n 1 "$work/maps")" '
+    /^VmHWM:/ { peak = $2 }
+    /^RssShmem:/ { shared = $2 }
+    END { printf "%.1f %d %d\n", (t1 - t0) * 1000, peak, peak - shared }' \
+    "/proc/$pid/status" >>"$work/$name.txt"
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null || true
 }
@@ -93,4 +100,5 @@ for kind in "${kinds[@]}"; do
   name=${kind%%|*}
   summary "wayland_${name}_first_frame_ms" 1 <"$work/$name.txt"
   summary "wayland_${name}_peak_rss_kb" 2 <"$work/$name.txt"
+  summary "wayland_${name}_peak_rss_less_shared_kb" 3 <"$work/$name.txt"
 done

@@ -203,7 +203,7 @@ wayland() {
 # wayland_row LABEL FIGURE PROGRAM_KIND OTHER_KIND: the target is the X11 table's for the figure.
 wayland_row() {
   local mine=${r[wayland_$3_$2_median]} other=${r[wayland_$4_$2_median]} q limit=1.00
-  [ "$2" = peak_rss_kb ] && limit=1.03
+  [[ $2 == peak_rss_* ]] && limit=1.03
   q=$(ratio "$mine" "$other")
   echo "| $1 | $(wayland "$3" "$2") | $(wayland "$4" "$2") | $q | ≤ $limit | $(yes_no "$q <= $limit") |"
 }
@@ -216,6 +216,9 @@ wayland_row "First frame, ms from exec: native, against the floor native" first_
   program_native floor_native
 wayland_row "Peak RSS (VmHWM), kB: native, against the floor native" peak_rss_kb \
   program_native floor_native
+less_shared="Peak RSS less the window's shared buffers (VmHWM − RssShmem), kB"
+wayland_row "$less_shared: native, against the floor native" peak_rss_less_shared_kb \
+  program_native floor_native
 wayland_row "First frame, ms from exec: native, against itself through XWayland" first_frame_ms \
   program_native program_xwayland
 wayland_row "Peak RSS (VmHWM), kB: native, against itself through XWayland" peak_rss_kb \
@@ -227,4 +230,8 @@ wayland_row "Peak RSS (VmHWM), kB: native, against the floor through XWayland" p
 echo
 echo "${r[wayland_startup_runs]} runs of each, in turn, after a warm-up, in one private headless" \
   "sway (pixman renderer, no GPU) with a session bus and the accessibility bus; the first" \
-  "frame is when sway maps the window. The floor natively is QT_QPA_PLATFORM=wayland; through XWayland, both are QT_QPA_PLATFORM=xcb."
+  "frame is when sway maps the window. The floor natively is QT_QPA_PLATFORM=wayland; through" \
+  "XWayland, both are QT_QPA_PLATFORM=xcb. Natively Qt has two or three window-sized buffers" \
+  "by the first frame, as the compositor happens to release the first before Qt paints again" \
+  "or not, in the program and the floor alike; the row without that shared memory compares" \
+  "the rest like with like."
