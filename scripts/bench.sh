@@ -223,9 +223,13 @@ wayland_row "First frame, ms from exec: native, against itself through XWayland"
   program_native program_xwayland
 wayland_row "Peak RSS (VmHWM), kB: native, against itself through XWayland" peak_rss_kb \
   program_native program_xwayland
+wayland_row "$less_shared: native, against itself through XWayland" peak_rss_less_shared_kb \
+  program_native program_xwayland
 wayland_row "First frame, ms from exec: native, against the floor through XWayland" first_frame_ms \
   program_native floor_xwayland
 wayland_row "Peak RSS (VmHWM), kB: native, against the floor through XWayland" peak_rss_kb \
+  program_native floor_xwayland
+wayland_row "$less_shared: native, against the floor through XWayland" peak_rss_less_shared_kb \
   program_native floor_xwayland
 echo
 echo "${r[wayland_startup_runs]} runs of each, in turn, after a warm-up, in one private headless" \
@@ -233,5 +237,5 @@ echo "${r[wayland_startup_runs]} runs of each, in turn, after a warm-up, in one 
   "frame is when sway maps the window. The floor natively is QT_QPA_PLATFORM=wayland; through" \
   "XWayland, both are QT_QPA_PLATFORM=xcb. Natively Qt has two or three window-sized buffers" \
   "by the first frame, as the compositor happens to release the first before Qt paints again" \
-  "or not, in the program and the floor alike; the row without that shared memory compares" \
-  "the rest like with like."
+  "or not, in the program and the floor alike, where through XWayland it has one; the rows" \
+  "without that shared memory compare the rest like with like."
