@@ -32,8 +32,8 @@ class DescriptionNotice {
   void Changed();
 
  private:
-  // Fires on the event loop's next pass. Unlike a queued call it posts no event, so it does not
-  // wake the loop: an animation step that redraws a surface makes one system call fewer.
+  // Fires on the event loop's next pass. A timer posts no event, so it does not wake the loop
+  // again: a handler that redraws a surface already wakes it once for the repaint.
   QTimer send_;
 };
 
