@@ -76,6 +76,7 @@ Form1::Form1(Figure& scaling_figure, std::unique_ptr<toolkit::Clock> clock)
   Picture1.SetAccessibleName(tr("Disc preview"));
   Shape1.SetAccessibleName(tr("Mixed colour"));
   Shape2.SetAccessibleName(tr("Complementary colour"));
+  Command4.SetAccessibleDescription(tr("Opens the scaling window."));
 
   HScroll1.OnScroll(this, &Form1::HScroll1_Scroll);
   HScroll2.OnScroll(this, &Form1::HScroll2_scroll);

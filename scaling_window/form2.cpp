@@ -28,7 +28,7 @@ Form2::Form2(Figure& figure)
 
   // What a screen reader calls the controls that have no caption of their own.
   Picture1.SetAccessibleName(tr("Figure"));
-  HScroll1.SetAccessibleName(tr("Tick period"));
+  HScroll1.SetAccessibleName(tr("Tick period in milliseconds"));
 
   Command1.OnClick(this, &Form2::Command1_Click);
   Picture1.OnMouseDown(this, &Form2::Picture1_MouseDown);

@@ -5,6 +5,7 @@
 #include "toolkit/application.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
 
 #include "toolkit/controls/window.h"
 
@@ -56,6 +57,10 @@ Application::Application(const ProgramIdentity& identity) : name_(identity.name.
   // No display name is set: the window system would append it to every caption that does not
   // already end with it, and "Zedizer" would read "Zedizer — Zumel".
   QApplication::setWindowIcon(identity.icon);
+  // Qt's bridge to the screen readers' bus warns of every request it does not know, and a newer
+  // screen reader makes many (Orca 48 asks each scroll bar at every focus for its value as
+  // text): lines on stderr that no user can act on. QT_LOGGING_RULES still turns them on.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
 }
 
 Application::~Application() {

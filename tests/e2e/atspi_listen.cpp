@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // Listens on the accessibility bus as a screen reader does and writes down every change notice
-// it hears: a changed description, name or value of any object of any program.
+// it hears: a changed description, name or value of any object of any program, and what a
+// program asks to be spoken.
 //
 //   atspi_listen
 //
@@ -15,8 +16,11 @@
 //
 // KIND is description, name or value; ROLE and NAME are the object's; X,Y is its top-left corner
 // inside its top-level window, WINDOW that window's name; TEXT is what the object says now, its
-// description, name or value as the notice calls for. Tabs and line breaks in texts print as
-// spaces. Runs until it is killed; exits 1 at once when the session has no accessibility bus.
+// description, name or value as the notice calls for. KIND announcement is a text to be spoken,
+// which Qt 6.8 sends as an announcement of the window and Qt 6.4 as a notification shown (whose
+// name is the text): ROLE, NAME and X,Y are "-", since they differ between the two. Tabs and
+// line breaks in texts print as spaces. Runs until it is killed; exits 1 at once when the session
+// has no accessibility bus.
 #include <atspi/atspi.h>
 #include <gio/gio.h>
 
@@ -29,6 +33,8 @@ constexpr const char* kNotices[] = {
     "object:property-change:accessible-description",
     "object:property-change:accessible-name",
     "object:property-change:accessible-value",
+    "object:announcement",
+    "object:state-changed:showing",
 };
 
 // Owns a GLib-allocated string.
@@ -108,10 +114,44 @@ std::string CurrentValue(AtspiAccessible* object) {
   return text;
 }
 
+// Prints a line for a notice.
+void Print(const std::string& kind, const std::string& role, const std::string& name,
+           const std::string& place, const std::string& window, const std::string& text) {
+  std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", kind.c_str(), role.c_str(), OnOneLine(name).c_str(),
+              place.c_str(), OnOneLine(window).c_str(), OnOneLine(text).c_str());
+}
+
+// A text to be spoken: an announcement's own, or a notification's name as it is shown.
+void OnAnnouncement(AtspiEvent* event) {
+  std::string text;
+  if (std::string(event->type) == "object:announcement") {
+    if (G_VALUE_HOLDS_STRING(&event->any_data)) text = g_value_get_string(&event->any_data);
+  } else {
+    if (!event->detail1 ||
+        atspi_accessible_get_role(event->source, nullptr) != ATSPI_ROLE_NOTIFICATION)
+      return;
+    text = GText{atspi_accessible_get_name(event->source, nullptr)}.Get();
+  }
+  AtspiAccessible* window = TopLevel(event->source);
+  Print("announcement", "-", "-", "-", GText{atspi_accessible_get_name(window, nullptr)}.Get(),
+        text);
+  g_object_unref(window);
+}
+
 void OnNotice(AtspiEvent* event, void* /*user_data*/) {
   const std::string type = event->type;
+  if (type.rfind("object:property-change:", 0) != 0) {
+    OnAnnouncement(event);
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
+    return;
+  }
   const std::string kind = type.substr(type.rfind("accessible-") + 11);
   AtspiAccessible* source = event->source;
+  // A notification's new name is the text it is about to be shown with, heard as such.
+  if (atspi_accessible_get_role(source, nullptr) == ATSPI_ROLE_NOTIFICATION) {
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
+    return;
+  }
   GText role{atspi_accessible_get_role_name(source, nullptr)};
   GText name{atspi_accessible_get_name(source, nullptr)};
   AtspiAccessible* window = TopLevel(source);
@@ -125,9 +165,7 @@ void OnNotice(AtspiEvent* event, void* /*user_data*/) {
   } else {
     text = name.Get();
   }
-  std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", kind.c_str(), role.Get().c_str(),
-              OnOneLine(name.Get()).c_str(), PlaceInWindow(source, window).c_str(),
-              OnOneLine(window_name.Get()).c_str(), OnOneLine(text).c_str());
+  Print(kind, role.Get(), name.Get(), PlaceInWindow(source, window), window_name.Get(), text);
   g_object_unref(window);
   g_boxed_free(ATSPI_TYPE_EVENT, event);
 }

@@ -7,7 +7,8 @@
 # End-to-end check of what a screen reader hears: the built program runs in a private X server
 # inside a private desktop session with its accessibility bus, a real AT-SPI client listens there
 # as a screen reader does, and the program is driven with real pointer input. Each change must
-# reach the listener once, from the right object, with the right new text, and nothing else.
+# reach the listener once, from the right object, with the right new text, and be given to it
+# once to be spoken, and nothing else. A real screen reader's part is in orca_e2e.sh.
 #
 #   SURFACE_ORACLE=PATH/TO/surface_oracle screen_reader_e2e.sh PATH/TO/zumel PATH/TO/send_close \
 #     PATH/TO/atspi_listen
@@ -194,18 +195,20 @@ centre=$(thumb_centre "$work/initial.png" "${RED_BAR[@]}" horizontal)
 y=$((RED_BAR[1] + RED_BAR[3] / 2))
 acting
 single_move_drag "$colour" "$centre" "$y" $((centre + 20)) "$y"
-settle 4
+settle 5
 shoot "$colour" "$work/red.png"
 mixed=$(rgb "$work/red.png" "${ROUND_SWATCH_MIDDLE[@]}")
 complement=$(rgb "$work/red.png" "${SQUARE_SWATCH_MIDDLE[@]}")
 level=${mixed%% *}
 judge "red drag: the round swatch takes a new colour" \
   "$([ "$mixed" = "0 0 0" ] && echo "it still shows RGB($mixed)")"
-expect_heard "red drag: the bar's value, Label1 and both swatches' colours, once each" \
+expect_heard "red drag: the bar's value, Label1 and both swatches' colours, once each, and both colours said" \
   "$(notice value "scroll bar" "Red level" "$RED_BAR_PLACE" Zumel "$level"
     notice name label "$level" "$LABEL1_PLACE" Zumel "$level"
     notice description image "Mixed colour" "$SHAPE1_PLACE" Zumel "$(describe "$mixed")"
-    notice description image "Complementary colour" "$SHAPE2_PLACE" Zumel "$(describe "$complement")")" \
+    notice description image "Complementary colour" "$SHAPE2_PLACE" Zumel "$(describe "$complement")"
+    notice announcement - - - Zumel \
+      "Mixed colour: $(describe "$mixed"). Complementary colour: $(describe "$complement").")" \
   "$(others)"
 
 # --- A drag of the size bar's thumb: the bar's value, its label, and the disc preview's new
@@ -214,7 +217,7 @@ centre=$(thumb_centre "$work/red.png" "${SIZE_BAR[@]}" vertical)
 x=$((SIZE_BAR[0] + SIZE_BAR[3] / 2))
 acting
 single_move_drag "$colour" "$x" "$centre" "$x" $((centre + 15))
-settle 3
+settle 4
 shoot "$colour" "$work/size.png"
 size=$(awk -F '\t' '$1 == "value" && $3 == "Size" { print $6; exit }' "$work/heard")
 # The surface spans 200 units across its width; the disc is the run of the mixed colour through
@@ -228,11 +231,12 @@ else
   fail "size drag: the new size is the radius of the disc drawn" \
     "heard size ${size:-none} (above 50 expected), disc $across pixels across"
 fi
-expect_heard "size drag: the bar's value, Label4 and the disc preview's drawing, once each" \
+disc="Background $(describe "$complement"). Circle at (0, 0), radius $size, filled with $(describe "$mixed")."
+expect_heard "size drag: the bar's value, Label4 and the disc preview's drawing, once each, and the disc said" \
   "$(notice value "scroll bar" Size "$SIZE_BAR_PLACE" Zumel "$size"
     notice name label "$size" "$LABEL4_PLACE" Zumel "$size"
-    notice description canvas "Disc preview" "$DISC_PLACE" Zumel \
-      "Background $(describe "$complement"). Circle at (0, 0), radius $size, filled with $(describe "$mixed").")" \
+    notice description canvas "Disc preview" "$DISC_PLACE" Zumel "$disc"
+    notice announcement - - - Zumel "Disc preview: $disc")" \
   "$(others)"
 
 # --- The clock: every tick gives the label a new text, the local date and time to the second,
@@ -284,14 +288,17 @@ read -r -a loaded <<<"$LOADED_FIGURE"
 loaded_circles=$(printf "(%s, %s), (%s, %s), (%s, %s)" "${loaded[@]}")
 acting
 click "$scaling" "${PLOT_BUTTON[@]}"
-settle 1
-expect_heard "Plot: the figure's drawing, once" \
-  "$(notice description canvas Figure "$FIGURE_PLACE" Zedizer \
-    "Background $FIGURE_BACK. Circles at $loaded_circles, radius 0.2.")" \
+settle 2
+figure="Background $FIGURE_BACK. Circles at $loaded_circles, radius 0.2."
+expect_heard "Plot: the figure's drawing, once, and said" \
+  "$(notice description canvas Figure "$FIGURE_PLACE" Zedizer "$figure"
+    notice announcement - - - Zedizer "Figure: $figure")" \
   "$(others)"
 
 # --- A left click on the surface enlarges the figure by 1.2 about the clicked point: one new
-# description, whose three points are the old ones scaled about that point.
+# description, whose three points are the old ones scaled about that point. The click gives the
+# surface the focus, whose new description a screen reader speaks by itself where Qt's notice of
+# it carries the text (Qt 6.8); where it does not (Qt 6.4), it is said instead.
 px=100 py=150
 acting
 click "$scaling" $((FIGURE_LEFT + px)) $((FIGURE_TOP + py))
@@ -303,8 +310,13 @@ scale_faults=$(awk -F '\t' -v wanted="$wanted" -v w="$FIGURE_W" -v h="$FIGURE_H"
   BEGIN { split(wanted, want, " ") }
   {
     n++
-    if ($1 != "description" || $3 != "Figure" || $4 != place || $5 != "Zedizer") { faults = faults " heard: " $0 ";"; next }
     text = $6
+    if ($1 == "announcement" && $5 == "Zedizer" && index(text, "Figure: ") == 1) {
+      text = substr(text, length("Figure: ") + 1)
+    } else if ($1 != "description" || $3 != "Figure" || $4 != place || $5 != "Zedizer") {
+      faults = faults " heard: " $0 ";"
+      next
+    }
     if (index(text, "Background " back ". Circles at ") != 1 || text !~ /, radius 0\.2\.$/) {
       faults = faults " description \"" text "\";"
       next

@@ -183,7 +183,7 @@ class AccessibilityTest : public QObject {
       {kScaling, controls::kPlotButton, QAccessible::Button,     "Plot"},
       {kScaling, controls::kMoveButton, QAccessible::Button,     "Move"},
       {kScaling, controls::kPauseButton, QAccessible::Button,     "Pause"},
-      {kScaling, controls::kPeriodBar, QAccessible::ScrollBar,  "Tick period"},
+      {kScaling, controls::kPeriodBar, QAccessible::ScrollBar,  "Tick period in milliseconds"},
     };
     // clang-format on
     for (const Row& row : rows) {

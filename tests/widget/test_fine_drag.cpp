@@ -194,7 +194,8 @@ class FineDragTest : public QObject {
     QVERIFY(log.values.isEmpty());
   }
 
-  // A screen reader finds the gesture in every bar's description.
+  // A screen reader finds the gesture in every bar's help, asked for, and not in the description
+  // it reads at every focus.
   void describedToScreenReaders() {
     QVERIFY(colour_.Open());
     QVERIFY(scaling_.Open());
@@ -203,7 +204,8 @@ class FineDragTest : public QObject {
           colour_.Bar(controls::kBlueBar), colour_.Bar(controls::kSizeBar), scaling_.Bar()}) {
       QAccessibleInterface* said = QAccessible::queryAccessibleInterface(bar);
       QVERIFY(said);
-      QVERIFY(said->text(QAccessible::Description).contains(QStringLiteral("Shift")));
+      QVERIFY(said->text(QAccessible::Help).contains(QStringLiteral("Shift")));
+      QCOMPARE(said->text(QAccessible::Description), QString());
     }
   }
 

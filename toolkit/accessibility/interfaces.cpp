@@ -9,9 +9,11 @@
 #include <QCoreApplication>
 
 #include "toolkit/accessibility/drawing_record.h"
+#include "toolkit/accessibility/result_announcer.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/picture_box.h"
 #include "toolkit/controls/shape.h"
+#include "toolkit/controls/window.h"
 
 namespace toolkit {
 
@@ -59,11 +61,40 @@ class LabelAccessible : public QAccessibleWidget {
   }
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// What a window said last, as a notification. It stands outside the window's children, so that
+// walking the window never meets it; a screen reader hears of it only when it is shown.
+class AnnouncerAccessible : public QAccessibleObject {
+ public:
+  explicit AnnouncerAccessible(ResultAnnouncer* announcer) : QAccessibleObject(announcer) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? static_cast<const ResultAnnouncer*>(object())->Said()
+                                  : QString();
+  }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+};
+#endif
+
 // Qt asks with each class name from the most derived one up; the object itself says what it is.
 QAccessibleInterface* ToolkitInterface(const QString& /*class_name*/, QObject* object) {
   if (auto* shape = qobject_cast<ShapeWidget*>(object)) return new SwatchAccessible(shape);
   if (auto* box = qobject_cast<PictureBoxWidget*>(object)) return new SurfaceAccessible(box);
   if (auto* label = qobject_cast<LabelWidget*>(object)) return new LabelAccessible(label);
+  // A plain top-level widget reads as a filler; screen readers speak the title of a frame.
+  if (auto* window = qobject_cast<Window*>(object))
+    return new QAccessibleWidget(window, QAccessible::Window);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  if (auto* announcer = qobject_cast<ResultAnnouncer*>(object))
+    return new AnnouncerAccessible(announcer);
+#endif
   return nullptr;
 }
 
@@ -72,20 +103,6 @@ QAccessibleInterface* ToolkitInterface(const QString& /*class_name*/, QObject* o
 void InstallAccessibility() {
   // Qt ignores a factory it already has.
   QAccessible::installFactory(ToolkitInterface);
-}
-
-DescriptionNotice::DescriptionNotice(QWidget* widget) {
-  send_.setSingleShot(true);
-  send_.setInterval(0);
-  QObject::connect(&send_, &QTimer::timeout, widget, [widget] {
-    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  });
-}
-
-void DescriptionNotice::Changed() {
-  if (send_.isActive() || !QAccessible::isActive()) return;
-  send_.start();
 }
 
 }  // namespace toolkit

@@ -12,6 +12,10 @@ void Control::SetAccessibleName(const QString& name) {
   widget_->setAccessibleName(name);
 }
 
+void Control::SetAccessibleDescription(const QString& description) {
+  widget_->setAccessibleDescription(description);
+}
+
 void Control::SetFont(const QFont& font) {
   widget_->setFont(font);
 }

@@ -25,6 +25,8 @@ class Control {
  public:
   // What a screen reader calls a control that has no caption of its own.
   void SetAccessibleName(const QString& name);
+  // What a screen reader adds after the name, when the name alone does not say what it does.
+  void SetAccessibleDescription(const QString& description);
   void SetFont(const QFont& font);
 
  protected:

@@ -126,7 +126,7 @@ void PictureBoxWidget::ForgetDrawing() {
   plotted_.clear();  // keeps its capacity, so replotting allocates nothing
   unpainted_from_ = 0;
   drawn_.Clear(back_);
-  description_notice_.Changed();
+  announcer_->Changed(this);
 }
 
 void PictureBoxWidget::ShowImageArea(const QRegion& area) {
@@ -150,7 +150,7 @@ void PictureBoxWidget::Circle(float x, float y, float radius, RgbColor colour) {
   if (!bounds) return;
 
   drawn_.AddCircle(x, y, radius, colour, circle.fill);
-  description_notice_.Changed();
+  announcer_->Changed(this);
 
   plotted_.push_back(circle);
   EnsureImage();

@@ -13,7 +13,7 @@
 
 #include "common/rgb_color.h"
 #include "toolkit/accessibility/drawing_record.h"
-#include "toolkit/accessibility/interfaces.h"
+#include "toolkit/accessibility/result_announcer.h"
 #include "toolkit/controls/control.h"
 #include "toolkit/painting/surface_scale.h"
 #include "toolkit/painting/twips.h"
@@ -109,7 +109,8 @@ class PictureBoxWidget : public QWidget {
   // plotted_ from here on is not in the image yet.
   std::size_t unpainted_from_ = 0;
   DrawingRecord drawn_{back_};  // back_ is set by then
-  DescriptionNotice description_notice_{this};
+  // Made by then: the window is the QWidget base's parent.
+  ResultAnnouncer* const announcer_ = ResultAnnouncer::Of(window());
 };
 
 // A drawing surface with its own user coordinates, whose drawing persists until Cls.

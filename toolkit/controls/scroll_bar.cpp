@@ -25,7 +25,8 @@ ScrollBarWidget::ScrollBarWidget(Window* parent, const char* name, Orientation o
   setPageStep(range.large_step);
   setValue(range.value);
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleDescription(tr("Drag the thumb with Shift held to move it one step per pixel."));
+  // Help on request (What's This, a screen reader's "where am I"), not read at every focus.
+  setWhatsThis(tr("Drag the thumb with Shift held to move it one step per pixel."));
   // A drag moves the thumb through actionTriggered(SliderMove) and then changes the value; the
   // wheel uses SliderMove too, but never with the thumb held down.
   connect(this, &QAbstractSlider::actionTriggered, this,

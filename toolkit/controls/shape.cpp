@@ -27,7 +27,7 @@ void ShapeWidget::SetBackColour(RgbColor colour) {
   look_ = QImage();
   update();
 
-  description_notice_.Changed();
+  announcer_->Changed(this);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {

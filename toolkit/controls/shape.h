@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "common/rgb_color.h"
-#include "toolkit/accessibility/interfaces.h"
+#include "toolkit/accessibility/result_announcer.h"
 #include "toolkit/controls/control.h"
 #include "toolkit/painting/twips.h"
 
@@ -40,7 +40,8 @@ class ShapeWidget : public QWidget {
   RgbColor back_;
   QImage look_;  // drawn on the first paint after a change of colour or of device pixels
   int look_line_ = 0;
-  DescriptionNotice description_notice_{this};
+  // Made by then: the window is the QWidget base's parent.
+  ResultAnnouncer* const announcer_ = ResultAnnouncer::Of(window());
 };
 
 // A shape swatch: an opaque rectangle or circle whose back colour may change.
