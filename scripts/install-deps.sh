@@ -36,8 +36,9 @@ check_packages=(
   reuse
   # A session bus launcher, so that the tests see it if the program ever lets one start.
   dbus-x11
-  # A screen reader's side: a session bus, the accessibility bus and a listener built on libatspi.
-  dbus-daemon at-spi2-core libatspi2.0-dev
+  # A screen reader's side: a session bus, the accessibility bus and a listener built on libatspi;
+  # and the desktop's own screen reader, Orca, speaking through speech-dispatcher and espeak-ng.
+  dbus-daemon at-spi2-core libatspi2.0-dev orca speech-dispatcher speech-dispatcher-espeak-ng
   # Benchmarking: start-up watched through the X Damage extension.
   libx11-dev libxdamage-dev libxfixes-dev
   # The package's checks (lintian, hardening-check, the manual page).

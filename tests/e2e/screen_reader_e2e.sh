@@ -59,25 +59,6 @@ mapfile -t unsteady_rects < <(clock_driven)
 # because the listener tells the session that a screen reader runs, as a screen reader's start
 # does. The launcher keeps that setting in memory, not in the user's settings.
 
-# start_helper NAME COMMAND...: runs a helper of the session in the background; NAME.pid holds
-# its process id, so that the clean-up ends it with the program's runs.
-start_helper() {
-  local name=$1
-  shift
-  setpriv --pdeathsig TERM "$@" >"$work/$name.out" 2>"$work/$name.err" &
-  echo $! >"$work/$name.pid"
-}
-
-# wait_for TEST...: polls until the command succeeds.
-wait_for() {
-  local i
-  for ((i = 0; i < WAIT_TENTHS; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Nothing inherited may point the program at another accessibility bus or turn it on by force.
 unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 bus_env=(GSETTINGS_BACKEND=memory)
@@ -296,9 +277,13 @@ expect_heard "Plot: the figure's drawing, once, and said" \
   "$(others)"
 
 # --- A left click on the surface enlarges the figure by 1.2 about the clicked point: one new
-# description, whose three points are the old ones scaled about that point. The click gives the
-# surface the focus, whose new description a screen reader speaks by itself where Qt's notice of
-# it carries the text (Qt 6.8); where it does not (Qt 6.4), it is said instead.
+# description, whose three points are the old ones scaled about that point. The surface holds
+# the focus (Shift+Tab from Plot) before the click, so that the click's result is the only news:
+# a screen reader speaks the focused surface's new description by itself where Qt's notice of it
+# carries the text (Qt 6.8); where it does not (Qt 6.4), the window says it instead. (A click
+# that brings the focus is read with the focus; orca_e2e.sh hears that.)
+key "$scaling" shift+Tab
+settle 0
 px=100 py=150
 acting
 click "$scaling" $((FIGURE_LEFT + px)) $((FIGURE_TOP + py))

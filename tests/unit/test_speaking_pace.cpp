@@ -55,8 +55,8 @@ class TestSpeakingPace : public QObject {
         QVERIFY(got >= milliseconds::zero());
         QVERIFY(got <= SpeakingPace::kSpoken);
         // Speaking now only when both have had their time.
-        QCOMPARE(got == milliseconds::zero(),
-                 change >= SpeakingPace::kSettled.count() && spoken >= SpeakingPace::kSpoken.count());
+        QCOMPARE(got == milliseconds::zero(), change >= SpeakingPace::kSettled.count() &&
+                                                  spoken >= SpeakingPace::kSpoken.count());
       }
     }
   }

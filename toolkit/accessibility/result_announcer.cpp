@@ -5,6 +5,7 @@
 #include "toolkit/accessibility/result_announcer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
@@ -62,6 +63,13 @@ ResultAnnouncer* ResultAnnouncer::Of(QWidget* window) {
 ResultAnnouncer::ResultAnnouncer(QWidget* window) : QObject(window), window_(window) {
   settle_.setSingleShot(true);
   connect(&settle_, &QTimer::timeout, this, &ResultAnnouncer::Settle);
+  focus_pass_.setSingleShot(true);
+  focus_pass_.setInterval(0);
+  connect(&focus_pass_, &QTimer::timeout, this, [this] { taking_focus_.clear(); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    taking_focus_ = now;
+    focus_pass_.start();
+  });
 }
 
 void ResultAnnouncer::Changed(QWidget* source) {
@@ -69,8 +77,14 @@ void ResultAnnouncer::Changed(QWidget* source) {
   // that costs one check; while it is on (Qt 6.8 turns it on wherever the accessibility bus
   // runs, screen reader or not), a clock reading, and the timer is started once a result.
   if (!QAccessible::isActive()) return;
-  if (std::find(changed_.begin(), changed_.end(), source) == changed_.end())
-    changed_.emplace_back(source);
+  const bool on_focus = source == taking_focus_;
+  const auto change = std::find_if(changed_.begin(), changed_.end(),
+                                   [source](const Change& each) { return each.source == source; });
+  if (change == changed_.end()) {
+    changed_.push_back({source, on_focus});
+  } else {
+    change->read_on_focus = change->read_on_focus && on_focus;
+  }
   since_change_.start();
   if (!settle_.isActive()) settle_.start(SpeakingPace::kSettled);
 }
@@ -89,11 +103,12 @@ void ResultAnnouncer::Settle() {
 void ResultAnnouncer::Speak() {
   QStringList sentences;
   bool spoken = false;
-  for (const QPointer<QWidget>& source : std::exchange(changed_, {})) {
+  for (const Change& change : std::exchange(changed_, {})) {
+    QWidget* source = change.source;
     if (!source) continue;
     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(source);
     if (!control) continue;
-    if (source->hasFocus() && kDescriptionNoticeCarriesText) {
+    if (source->hasFocus() && (kDescriptionNoticeCarriesText || change.read_on_focus)) {
       // The screen reader speaks the focused control's new description by itself.
       spoken = true;
     } else {

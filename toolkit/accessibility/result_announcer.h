@@ -40,8 +40,18 @@ class ResultAnnouncer : public QObject {
   void Settle();
   void Speak();
 
+  // A control that changed in this result, and whether all its changes came as it took the
+  // focus: a screen reader reads the description of a control that takes the focus, once the
+  // handler that gave it the focus has returned.
+  struct Change {
+    QPointer<QWidget> source;
+    bool read_on_focus;
+  };
+
   QWidget* window_;
-  std::vector<QPointer<QWidget>> changed_;  // in the order they first changed
+  std::vector<Change> changed_;     // in the order they first changed
+  QPointer<QWidget> taking_focus_;  // took the focus in the event loop's current pass
+  QTimer focus_pass_;               // ends that pass
   QElapsedTimer since_change_;
   QElapsedTimer since_spoken_;  // not started before the window first speaks
   QTimer settle_;

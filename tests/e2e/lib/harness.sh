@@ -121,6 +121,26 @@ start() {
   return 1
 }
 
+# start_helper NAME COMMAND...: runs a helper of the session in the background (a listener, a
+# screen reader); NAME.pid holds its process id, so that the clean-up ends it with the program's
+# runs, and NAME.out and NAME.err what it writes.
+start_helper() {
+  local name=$1
+  shift
+  setpriv --pdeathsig TERM "$@" >"$work/$name.out" 2>"$work/$name.err" &
+  echo $! >"$work/$name.pid"
+}
+
+# wait_for TEST...: polls until the command succeeds; returns 1 when it never does.
+wait_for() {
+  local i
+  for ((i = 0; i < WAIT_TENTHS; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # wait_exit NAME: waits for the program to end by itself; prints its exit status, or "running".
 wait_exit() {
   local i
