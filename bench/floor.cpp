@@ -12,7 +12,8 @@
 //   window's clock does.
 // samework: the floor also does the colour window's visible work, the plain Qt way: its colours,
 //   its texts in the Gothic face where it has one (if installed), the date and the time on two
-//   lines of the clock, and "End" recoloured each second. Set FLOOR_WORK=same in the environment
+//   lines of the clock, "End" recoloured each second, and a level bar's drag shown in its label
+//   and both swatches. Set FLOOR_WORK=same in the environment
 //   instead to reach a floor the benchmark scripts start.
 // animate: three small circles move on the surface, repainted every 10 ms on a precise timer,
 //   as the scaling window's animation at its shortest period does: each frame fills an area the
@@ -22,6 +23,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
+#include <QList>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
@@ -119,10 +121,12 @@ int main(int argc, char** argv) {
 
   auto* surface = new Surface(&window);
   surface->setGeometry(16, 8, 313, 297);
+  QList<QScrollBar*> level_bars;
   for (const int top : {352, 392, 432}) {
     auto* level = new QScrollBar(Qt::Horizontal, &window);
     level->setGeometry(128, top, 97, 33);
     level->setRange(0, 255);
+    level_bars << level;
   }
   auto* size = new QScrollBar(Qt::Vertical, &window);
   size->setGeometry(48, 336, 33, 121);
@@ -142,8 +146,10 @@ int main(int argc, char** argv) {
                 {"g", {232, 392, 57, 25}},
                 {"b", {232, 432, 57, 25}},
                 {"size", {32, 472, 57, 25}}};
+  QList<QLabel*> value_labels;
   for (const auto& label : labels) {
-    (new QLabel(QString::fromLatin1(label.text), &window))->setGeometry(label.place);
+    value_labels << new QLabel(QString::fromLatin1(label.text), &window);
+    value_labels.back()->setGeometry(label.place);
   }
   auto* time_label = new QLabel(QStringLiteral("Label5"), &window);
   time_label->setGeometry(360, 384, 209, 57);
@@ -167,10 +173,22 @@ int main(int argc, char** argv) {
   }
 
   // The two colour swatches, as stock frames.
+  QList<QFrame*> swatches;
   for (const QRect& place : {QRect(464, 112, 49, 49), QRect(464, 208, 57, 57)}) {
-    auto* swatch = new QFrame(&window);
-    swatch->setFrameShape(QFrame::Box);
-    swatch->setGeometry(place);
+    swatches << new QFrame(&window);
+    swatches.back()->setFrameShape(QFrame::Box);
+    swatches.back()->setGeometry(place);
+  }
+  // A drag of a level bar shows the level beside it and mixes the swatches' colours.
+  int levels[3] = {0, 0, 0};
+  for (int i = 0; same_work && i < 3; ++i) {
+    QObject::connect(level_bars[i], &QScrollBar::sliderMoved, value_labels[i], [&, i](int value) {
+      levels[i] = value;
+      value_labels[i]->setText(QString::number(value));
+      SetColours(swatches[0], QPalette::Window, QColor(levels[0], levels[1], levels[2]), Qt::black);
+      SetColours(swatches[1], QPalette::Window,
+                 QColor(255 - levels[0], 255 - levels[1], 255 - levels[2]), Qt::black);
+    });
   }
 
   QTimer ticks;

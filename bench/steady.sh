@@ -9,12 +9,14 @@
 # and while animating at the shortest period, with the frames per second the animation really puts
 # on screen, counted as frames drawn on the drawing surface's rectangle. The program and the
 # floor run side by side and are measured over the same seconds: on a shared machine a figure taken
-# a minute later is not comparable.
+# a minute later is not comparable. And processor time while the red bar's thumb is dragged to and
+# fro, in each by turns, as there is one pointer.
 #
 #   bench/steady.sh ZUMEL FLOOR FIRST_FRAME_HELPER [SECONDS [REPEATS]]
 #
 # SECONDS (10 unless told) is the length of each measurement, REPEATS (3) how many are taken of
-# each state; every figure printed (key=value lines) is the median of its repeats.
+# each state; every figure printed (key=value lines) is the median of its repeats. With
+# STEADY_LISTENER=PATH/TO/atspi_listen a screen reader's listener runs on the accessibility bus.
 set -euo pipefail
 
 if [ $# -lt 3 ] || [ $# -gt 5 ]; then
@@ -69,6 +71,17 @@ clean_session "$work"
 start_private_display "$work"
 start_session_bus "$work"
 start_accessibility_bus "$work"
+# With a screen reader's listener on the accessibility bus, both programs turn their
+# accessibility on and tell it of every change, as with a screen reader running.
+if [ -n "${STEADY_LISTENER:-}" ]; then
+  setpriv --pdeathsig TERM "$STEADY_LISTENER" >"$work/listen.out" 2>"$work/listen.err" &
+  pids+=($!)
+  for ((i = 0; i < 100; i++)); do
+    grep -qx ready "$work/listen.out" && break
+    sleep 0.1
+  done
+  grep -qx ready "$work/listen.out" || fail "the listener did not start: $(head -c 300 "$work/listen.err")"
+fi
 park
 
 fail() {
@@ -178,6 +191,38 @@ move_window "$colour" 0 0
 move_window "$floor_window" "${FLOOR_AT[@]}"
 sleep "$SETTLE_S"
 measure idle_program "$program" "$(rect "$colour")" idle_floor "$floor_pid" "$(rect "$floor_window")"
+
+# --- Dragging: the red bar's thumb held and swept to and fro, a pixel every 10 ms, in the
+# program and then in the floor, by turns, as there is one pointer.
+# sweep WINDOW FILE: the drag on the window's red bar (its thumb found in FILE, a screenshot),
+# for the measurement's seconds.
+sweep() {
+  local x y i moves=()
+  x=$(thumb_centre "$2" "${RED_BAR[@]}" horizontal)
+  [ -n "$x" ] || fail "no thumb on the red bar"
+  y=$((RED_BAR[1] + RED_BAR[3] / 2))
+  for ((i = 0; i < seconds * 100; i++)); do
+    moves+=(mousemove --window "$1" $((x + (i / 30 % 2 ? 30 - i % 30 : i % 30))) "$y" sleep 0.01)
+  done
+  xdotool mousemove --window "$1" "$x" "$y" mousedown 1 "${moves[@]}" mouseup 1
+  park
+}
+import -window "$colour" "$work/colour.png"
+import -window "$floor_window" "$work/floor.png"
+for ((r = 0; r < repeats; r++)); do
+  for side in program floor; do
+    [ "$side" = program ] && pid=$program window=$colour || pid=$floor_pid window=$floor_window
+    "$helper" --count "$seconds" --rect "$(rect "$window" "${RED_BAR[@]}")" --cpu "app=$pid" \
+      >>"$work/dragging_$side.count" &
+    counter=$!
+    sweep "$window" "$work/$([ "$side" = program ] && echo colour || echo floor).png"
+    wait "$counter" || fail "dragging: a measurement failed"
+  done
+done
+for side in program floor; do
+  medians_by_key <"$work/dragging_$side.count" | grep -e '^app_sched_cpu_pct=' -e '^app_cpu_pct=' |
+    sed -e 's/^app_//' -e "s/^/dragging_${side}_/"
+done
 stop "$floor_pid"
 
 # --- Animating: the scaling window opened from the colour window, its period bar's thumb

@@ -81,6 +81,14 @@ echo "bench.sh: start-up and steady state against a floor doing the same work...
   FLOOR_WORK=same bench/startup.sh "$zumel" "$floor" "$helper" "$runs" desktop
   FLOOR_WORK=same bench/steady.sh "$zumel" "$floor" "$helper" "$seconds" "$repeats"
 } | sed 's/^/same_/' >>"$work/results"
+echo "bench.sh: steady state with a screen reader's listener, against both floors..." >&2
+listener=$build/tests/e2e/atspi_listen
+{
+  STEADY_LISTENER=$listener bench/steady.sh "$zumel" "$floor" "$helper" "$seconds" "$repeats" |
+    sed 's/^/listener_/'
+  FLOOR_WORK=same STEADY_LISTENER=$listener \
+    bench/steady.sh "$zumel" "$floor" "$helper" "$seconds" "$repeats" | sed 's/^/listener_same_/'
+} >>"$work/results"
 echo "bench.sh: start-up on Wayland, 4 x $runs runs..." >&2
 bench/wayland_startup.sh "$zumel" "$floor" "$runs" >>"$work/results"
 
@@ -151,6 +159,9 @@ echo "| Animating at 10 ms: CPU % of one core, scheduler (utime+stime) |" \
   "$anim_p (${r[animating_program_cpu_pct]}) | $anim_f (${r[animating_floor_cpu_pct]}) |" \
   "$(ratio_spread animating_program "$anim_p" "$anim_f") | ≤ floor |" \
   "$(yes_no "$anim_p <= $anim_f") |"
+drag_p=${r[dragging_program_sched_cpu_pct]} drag_f=${r[dragging_floor_sched_cpu_pct]}
+echo "| Dragging the red bar's thumb, a pixel every 10 ms: CPU % of one core, scheduler |" \
+  "$drag_p | $drag_f | $(ratio "$drag_p" "$drag_f") | – | – |"
 echo "| X server CPU %, idle / animating, scheduler (one server draws for both) |" \
   "${r[idle_program_xvfb_sched_cpu_pct]} / ${r[animating_program_xvfb_sched_cpu_pct]} | (the same) |" \
   "– | – | – |"
@@ -189,11 +200,36 @@ for state in idle animating; do
     "$mine (${r[same_${state}_program_cpu_pct]}) | $other (${r[same_${state}_floor_cpu_pct]}) |" \
     "$(ratio_spread "same_${state}_program" "$mine" "$other") |"
 done
+mine=${r[same_dragging_program_sched_cpu_pct]} other=${r[same_dragging_floor_sched_cpu_pct]}
+echo "| Dragging the red bar's thumb: CPU % of one core, scheduler | $mine | $other |" \
+  "$(ratio "$mine" "$other") |"
 echo
 echo "The floor as above, started with FLOOR_WORK=same (\`bench_floor samework\`): it also draws" \
   "its texts in the colour window's Gothic face and colours, the date and the time on two lines" \
   "of its clock, and recolours \"End\" every second, the plain Qt way. Measured as the table" \
   "above; the targets are judged there, against the plain floor."
+
+echo
+echo "## With a screen reader's listener"
+echo
+echo "| Figure, CPU % of one core, scheduler (utime+stime) | Program | Floor | Program / floor | Target | Met |"
+echo "|---|---|---|---|---|---|"
+for floor_kind in "listener:the plain floor" "listener_same:the floor doing the same work"; do
+  IFS=: read -r key label <<<"$floor_kind"
+  for state in "dragging:Dragging the red bar's thumb" "animating:Animating at 10 ms"; do
+    IFS=: read -r name what <<<"$state"
+    mine=${r[${key}_${name}_program_sched_cpu_pct]} other=${r[${key}_${name}_floor_sched_cpu_pct]}
+    echo "| $what, against $label | $mine | $other | $(ratio "$mine" "$other") | ≤ floor |" \
+      "$(yes_no "$mine <= $other") |"
+  done
+done
+echo
+echo "As the steady state above, with \`tests/e2e/atspi_listen\` on the accessibility bus: a" \
+  "screen reader's listener, which tells the session that a screen reader runs, so that both" \
+  "programs turn their accessibility on, and asks each program back about every change it" \
+  "hears. A drag is the red bar's thumb held and swept to and fro, a pixel every 10 ms, in the" \
+  "program and the floor by turns (there is one pointer); the floor doing the same work shows" \
+  "each level in its label and mixes both swatches on a drag, the plain Qt way."
 
 # wayland KIND FIGURE: the median (min–max) of a Wayland start-up figure.
 wayland() {

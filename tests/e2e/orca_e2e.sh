@@ -19,25 +19,16 @@ set -uo pipefail
 source "$(dirname "$0")/lib/harness.sh" "$@"
 # shellcheck source-path=SCRIPTDIR source=../../scripts/lib/session-bus.sh
 source "$(dirname "$0")/../../scripts/lib/session-bus.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/screen-reader.sh
+source "$(dirname "$0")/../../scripts/lib/screen-reader.sh"
 e2e_begin Xvfb xauth xdotool setpriv dbus-daemon orca speech-dispatcher script awk
 
 # ---------------------------------------------------------------------------------------------
-# The session: a private home for Orca's and speech-dispatcher's settings, a silent sound card,
-# the display, then the buses as a desktop's login starts them, then Orca.
+# The session: a private home for Orca's and speech-dispatcher's settings, the display, then the
+# buses as a desktop's login starts them, then Orca.
 
 unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
-export HOME=$work/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-# Orca waits for each utterance to be played; a sound card that plays nothing at once.
-echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
-AudioOutputMethod "alsa"
-AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"
-DefaultModule espeak-ng
-EOF
-export GSETTINGS_BACKEND=memory
-
+screen_reader_home "$work"
 e2e_display
 start_session_bus "$work"
 started=$?
@@ -47,28 +38,22 @@ if [ "$started" -ne 0 ] || ! start_accessibility_bus "$work" 2>"$work/a11y.err";
   finish
 fi
 echo "$accessibility_bus_pid" >"$work/accessibility-bus.pid"
-
-# Orca writes its debug log a block at a time to a file, a line at a time to a terminal: it
-# writes to one that script(1) keeps in orca.log.
 log=$work/orca.log
-start_helper orca script -qfec "orca --replace --debug-file=/dev/tty" "$log"
-
-# spoken: every utterance so far, one a line, as Orca 43 and 48 both log it
-# ("SPEECH OUTPUT: 'TEXT'" and their voice after it).
-spoken() {
-  tr -d '\r' <"$log" | awk '
-    /SPEECH OUTPUT: \x27/ {
-      text = substr($0, index($0, "SPEECH OUTPUT: \x27") + 16)
-      sub(/\x27 ?\{.*$/, "", text)
-      print text
-    }'
-}
+started=0
+start_screen_reader "$log" || started=$?
+echo "$screen_reader_pid" >"$work/orca.pid"
+if [ "$started" -eq 0 ]; then
+  pass "Orca starts and speaks"
+else
+  fail "Orca starts and speaks" "$(tail -c 300 "$log")"
+  finish
+fi
 
 # Marks where the next action's speech starts; since_mark prints what was said after it, but for
 # Orca's echo of the keys pressed ("tab", "space").
 heard=0
-mark() { heard=$(spoken | wc -l); }
-since_mark() { spoken | tail -n "+$((heard + 1))" | grep -Ev '^(tab|return|space|insert|KP_Enter) ?$'; }
+mark() { heard=$(spoken "$log" | wc -l); }
+since_mark() { spoken "$log" | tail -n "+$((heard + 1))" | grep -Ev '^(tab|return|space|insert|KP_Enter) ?$'; }
 
 # hears REGEX: whether something said since the mark matches.
 hears() { since_mark | grep -Eq -- "$1"; }
@@ -77,13 +62,13 @@ hears() { since_mark | grep -Eq -- "$1"; }
 # past it), so that everything an action led to has been said.
 quiet_for() {
   local last i still=0
-  last=$(spoken | wc -l)
+  last=$(spoken "$log" | wc -l)
   for ((i = 0; i < $1 + WAIT_TENTHS; i++)); do
     sleep 0.1
-    if [ "$(spoken | wc -l)" -eq "$last" ]; then
+    if [ "$(spoken "$log" | wc -l)" -eq "$last" ]; then
       ((++still >= $1)) && return 0
     else
-      last=$(spoken | wc -l) still=0
+      last=$(spoken "$log" | wc -l) still=0
     fi
   done
   return 1
@@ -100,13 +85,6 @@ expect_said() {
 
 # count_said REGEX: how many utterances since the mark match.
 count_said() { since_mark | grep -Ec -- "$1"; }
-
-if wait_for grep -q "SPEECH OUTPUT: 'Screen reader on." "$log"; then
-  pass "Orca starts and speaks"
-else
-  fail "Orca starts and speaks" "$(tail -c 300 "$work/orca.out" "$work/orca.err")"
-  finish
-fi
 
 # ---------------------------------------------------------------------------------------------
 # The colour window.
