@@ -57,6 +57,7 @@ fail() {
   exit 1
 }
 
+other_screen_reader && fail "an Orca of this user runs already; a second will not start beside it"
 unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 clean_session "$work"
 screen_reader_home "$work"

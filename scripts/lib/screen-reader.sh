@@ -27,13 +27,16 @@ DefaultModule espeak-ng
 CONF
 }
 
+# other_screen_reader: whether an Orca of this user already runs, in any session: Orca will not
+# start beside it, and "orca --replace" would end it, the user's own screen reader among them.
+other_screen_reader() { pgrep -u "$(id -u)" -x orca >/dev/null; }
+
 # start_screen_reader LOG: starts Orca with its debug log in LOG; sets screen_reader_pid. Orca
 # writes that log a block at a time to a file but a line at a time to a terminal, so it writes to
 # one that script(1) keeps in LOG. Returns 1 when Orca has not spoken within ten seconds.
 start_screen_reader() {
   local i
-  setpriv --pdeathsig TERM script -qfec "orca --replace --debug-file=/dev/tty" "$1" \
-    >/dev/null 2>&1 &
+  setpriv --pdeathsig TERM script -qfec "orca --debug-file=/dev/tty" "$1" >/dev/null 2>&1 &
   screen_reader_pid=$!
   for ((i = 0; i < 100; i++)); do
     grep -q "SPEECH OUTPUT: 'Screen reader on." "$1" 2>/dev/null && return 0

@@ -27,6 +27,9 @@ e2e_begin Xvfb xauth xdotool setpriv dbus-daemon orca speech-dispatcher script a
 # The session: a private home for Orca's and speech-dispatcher's settings, the display, then the
 # buses as a desktop's login starts them, then Orca.
 
+if other_screen_reader; then
+  skip "an Orca of this user runs already; a second will not start beside it"
+fi
 unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 screen_reader_home "$work"
 e2e_display
