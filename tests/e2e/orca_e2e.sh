@@ -89,6 +89,17 @@ expect_said() {
 # count_said REGEX: how many utterances since the mark match.
 count_said() { since_mark | grep -Ec -- "$1"; }
 
+# expect_said_once WHAT REGEX: exactly one utterance since the mark matches.
+expect_said_once() {
+  local n
+  n=$(count_said "$2")
+  judge "$1" "$( ((n == 1)) || echo "$n times; heard: [$(since_mark | paste -sd '|')]")"
+}
+
+# literally TEXT: an extended regular expression that matches TEXT as it stands.
+# shellcheck disable=SC2001 # a set of characters, each to be escaped
+literally() { sed 's/[][().*^$\\+?{}|]/\\&/g' <<<"$1"; }
+
 # ---------------------------------------------------------------------------------------------
 # The colour window.
 
@@ -162,8 +173,7 @@ drag_slowly "$colour" "${SIZE_THUMB[@]}" 0 30 10
 quiet_for 15
 size=$(since_mark | grep -E '^[0-9]+$' | tail -n 1)
 disc="^(notification )?Disc preview: Background red $((255 - level)), green 255, blue 255\. Circle at \(0, 0\), radius $size, filled with red $level, green 0, blue 0\.$"
-judge "size drag: the disc said once, of the size reached ($size)" \
-  "$( (($(count_said "$disc") == 1)) || echo "heard: [$(since_mark | paste -sd '|')]")"
+expect_said_once "size drag: the disc said once, of the size reached ($size)" "$disc"
 
 # --- Idle: the clock ticks every second and says nothing.
 mark
@@ -195,9 +205,7 @@ figure="Background red 255, green 224, blue 192. Circles at $(printf "(%s, %s), 
 mark
 click "$scaling" "${PLOT_BUTTON[@]}"
 quiet_for 15
-judge "Plot: the figure said once" \
-  "$( (($(since_mark | grep -Fxc -e "Figure: $figure" -e "notification Figure: $figure") == 1)) ||
-    echo "heard: [$(since_mark | paste -sd '|')]")"
+expect_said_once "Plot: the figure said once" "^(notification )?Figure: $(literally "$figure")\$"
 
 # --- A click on the surface takes the focus there and enlarges the figure: its new rings are
 # said once, as the focused surface's description or as the window's sentence.
@@ -220,8 +228,7 @@ judge "Move: nothing said twice in a row" "$(since_mark | uniq -d | paste -sd '|
 mark
 click "$scaling" "${PAUSE_BUTTON[@]}"
 quiet_for 15
-judge "Pause: where the rings stopped, said once" \
-  "$( (($(count_said 'Circles at') == 1)) || echo "heard: [$(since_mark | paste -sd '|')]")"
+expect_said_once "Pause: where the rings stopped, said once" "Circles at"
 
 # ---------------------------------------------------------------------------------------------
 # What Orca could not take from the program, and the end.
