@@ -20,24 +20,10 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
   exit 2
 fi
 zumel=$1 minutes=${2:-30}
-for tool in xdotool import convert orca script; do
-  command -v "$tool" >/dev/null || {
-    echo "screen_reader_soak.sh: $tool is not installed (scripts/install-deps.sh installs it)" >&2
-    exit 1
-  }
-done
-
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source-path=SCRIPTDIR source=../scripts/lib/private-display.sh
-source "$here/../scripts/lib/private-display.sh"
-# shellcheck source-path=SCRIPTDIR source=../scripts/lib/scroll-bar-reading.sh
-source "$here/../scripts/lib/scroll-bar-reading.sh"
-# shellcheck source-path=SCRIPTDIR source=../scripts/lib/window-layout.sh
-source "$here/../scripts/lib/window-layout.sh"
-# shellcheck source-path=SCRIPTDIR source=../scripts/lib/x11-input.sh
-source "$here/../scripts/lib/x11-input.sh"
-# shellcheck source-path=SCRIPTDIR source=../scripts/lib/session-bus.sh
-source "$here/../scripts/lib/session-bus.sh"
+# shellcheck source-path=SCRIPTDIR source=x11_session.sh
+source "$here/x11_session.sh"
+bench_requires orca script
 # shellcheck source-path=SCRIPTDIR source=../scripts/lib/screen-reader.sh
 source "$here/../scripts/lib/screen-reader.sh"
 

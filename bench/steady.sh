@@ -24,24 +24,11 @@ if [ $# -lt 3 ] || [ $# -gt 5 ]; then
   exit 2
 fi
 zumel=$1 floor=$2 helper=$3 seconds=${4:-10} repeats=${5:-3}
-for tool in xdotool xwininfo import convert; do
-  command -v "$tool" >/dev/null || {
-    echo "steady.sh: $tool is not installed (scripts/install-deps.sh installs it)" >&2
-    exit 1
-  }
-done
-
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source-path=SCRIPTDIR source=../scripts/lib/private-display.sh
-source "$here/../scripts/lib/private-display.sh"
-# shellcheck source-path=SCRIPTDIR source=../scripts/lib/scroll-bar-reading.sh
-source "$here/../scripts/lib/scroll-bar-reading.sh"
-# shellcheck source-path=SCRIPTDIR source=../scripts/lib/window-layout.sh
-source "$here/../scripts/lib/window-layout.sh"
-# shellcheck source-path=SCRIPTDIR source=../scripts/lib/x11-input.sh
-source "$here/../scripts/lib/x11-input.sh"
-# shellcheck source-path=SCRIPTDIR source=../scripts/lib/session-bus.sh
-source "$here/../scripts/lib/session-bus.sh"
+# shellcheck source-path=SCRIPTDIR source=x11_session.sh
+source "$here/x11_session.sh"
+# shellcheck disable=SC2119 # no tools beyond the X11 session's
+bench_requires
 # shellcheck source-path=SCRIPTDIR source=stats.sh
 source "$here/stats.sh"
 
@@ -193,7 +180,8 @@ sleep "$SETTLE_S"
 measure idle_program "$program" "$(rect "$colour")" idle_floor "$floor_pid" "$(rect "$floor_window")"
 
 # --- Dragging: the red bar's thumb held and swept to and fro, a pixel every 10 ms, in the
-# program and then in the floor, by turns, as there is one pointer.
+# program and in the floor by turns, as there is one pointer; each goes first every other
+# repeat, since the one measured first costs more (some 5 to 10 % in the same program twice).
 # sweep WINDOW FILE: the drag on the window's red bar (its thumb found in FILE, a screenshot),
 # for the measurement's seconds.
 sweep() {
@@ -210,7 +198,9 @@ sweep() {
 import -window "$colour" "$work/colour.png"
 import -window "$floor_window" "$work/floor.png"
 for ((r = 0; r < repeats; r++)); do
-  for side in program floor; do
+  order=(program floor)
+  ((r % 2 == 0)) || order=(floor program)
+  for side in "${order[@]}"; do
     [ "$side" = program ] && pid=$program window=$colour || pid=$floor_pid window=$floor_window
     "$helper" --count "$seconds" --rect "$(rect "$window" "${RED_BAR[@]}")" --cpu "app=$pid" \
       >>"$work/dragging_$side.count" &
