@@ -72,12 +72,7 @@ scaling=$(window Zedizer)
 # Side by side: there is no window manager to place them.
 xdotool windowmove "$scaling" 650 0
 sleep 1
-import -window "$scaling" "$work/scaling.png"
-thumb=$(thumb_centre "$work/scaling.png" "${PERIOD_BAR[@]}" horizontal)
-[ -n "$thumb" ] || fail "no thumb on the period bar"
-bar_y=$((PERIOD_BAR[1] + PERIOD_BAR[3] / 2))
-drag "$scaling" "$thumb" "$bar_y" $((PERIOD_BAR[0] - 40)) "$bar_y"
-click "$scaling" "${MOVE_BUTTON[@]}"
+animate_fastest "$scaling" "$work" || fail "no thumb on the period bar"
 
 # rss: the program's resident memory now, kB.
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$program/status"; }

@@ -221,12 +221,7 @@ click "$colour" "${FORM2_BUTTON[@]}"
 scaling=$(windows "$program" 2 | grep -vx "$colour")
 move_window "$scaling" "${SCALING_AT[@]}"
 sleep 0.5
-import -window "$scaling" "$work/scaling.png"
-thumb=$(thumb_centre "$work/scaling.png" "${PERIOD_BAR[@]}" horizontal)
-[ -n "$thumb" ] || fail "no thumb on the period bar"
-bar_y=$((PERIOD_BAR[1] + PERIOD_BAR[3] / 2))
-drag "$scaling" "$thumb" "$bar_y" $((PERIOD_BAR[0] - 40)) "$bar_y"
-click "$scaling" "${MOVE_BUTTON[@]}"
+animate_fastest "$scaling" "$work" || fail "no thumb on the period bar"
 run "$floor" animate
 floor_pid=$started
 floor_window=$(windows "$floor_pid" 1)
