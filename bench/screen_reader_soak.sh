@@ -30,9 +30,12 @@ source "$here/../scripts/lib/screen-reader.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumel-soak.XXXXXX")
 program=""
 cleanup() {
-  [ -z "$program" ] || kill -TERM "$program" 2>/dev/null || true
-  [ -z "$screen_reader_pid" ] || kill -TERM "$screen_reader_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  local pid
+  for pid in "$program" "$screen_reader_pid"; do
+    [ -n "$pid" ] || continue
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   stop_session_buses
   stop_private_display
   rm -rf "$work"
