@@ -25,7 +25,9 @@ ScrollBarWidget::ScrollBarWidget(Window* parent, const char* name, Orientation o
   setPageStep(range.large_step);
   setValue(range.value);
   setFocusPolicy(Qt::StrongFocus);
-  // Help on request (What's This, a screen reader's "where am I"), not read at every focus.
+  // Help, not the description that a screen reader reads at every focus: What's This shows it,
+  // and a screen reader reads it when asked (Orca 48 also after the focus while its tutorial
+  // messages are on).
   setWhatsThis(tr("Drag the thumb with Shift held to move it one step per pixel."));
   // A drag moves the thumb through actionTriggered(SliderMove) and then changes the value; the
   // wheel uses SliderMove too, but never with the thumb held down.
