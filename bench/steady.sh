@@ -195,7 +195,7 @@ sweep() {
   xdotool mousemove --window "$1" "$x" "$y" mousedown 1 "${moves[@]}" mouseup 1
   park
 }
-import -window "$colour" "$work/colour.png"
+import -window "$colour" "$work/program.png"
 import -window "$floor_window" "$work/floor.png"
 for ((r = 0; r < repeats; r++)); do
   order=(program floor)
@@ -205,7 +205,7 @@ for ((r = 0; r < repeats; r++)); do
     "$helper" --count "$seconds" --rect "$(rect "$window" "${RED_BAR[@]}")" --cpu "app=$pid" \
       >>"$work/dragging_$side.count" &
     counter=$!
-    sweep "$window" "$work/$([ "$side" = program ] && echo colour || echo floor).png"
+    sweep "$window" "$work/$side.png"
     wait "$counter" || fail "dragging: a measurement failed"
   done
 done
