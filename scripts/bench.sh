@@ -206,7 +206,8 @@ echo "| Dragging the red bar's thumb: CPU % of one core, scheduler | $mine | $ot
 echo
 echo "The floor as above, started with FLOOR_WORK=same (\`bench_floor samework\`): it also draws" \
   "its texts in the colour window's Gothic face and colours, the date and the time on two lines" \
-  "of its clock, and recolours \"End\" every second, the plain Qt way. Measured as the table" \
+  "of its clock, recolours \"End\" every second, and shows a drag's level in its label and" \
+  "mixes both swatches, the plain Qt way. Measured as the table" \
   "above; the targets are judged there, against the plain floor."
 
 echo
