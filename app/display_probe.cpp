@@ -13,12 +13,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "app/wayland_library.h"
+#include "app/frame_probe.h"
 #include "app/window_system_choice.h"
 
 namespace app {
@@ -51,27 +50,6 @@ Reach Probed(bool answered, const char* plugin_prefix) {
   return PluginInstalled(QString::fromLatin1(plugin_prefix)) ? Reach::kReached : Reach::kNoPlugin;
 }
 
-// Whether the compositor offers to draw the windows' frames itself, which the toolkit then asks
-// it to do.
-bool DrawsFrames(const WaylandLibrary& library, wl_display* display) {
-  static const wl_registry_listener listener = {
-      [](void* offered, wl_registry*, uint32_t, const char* interface, uint32_t) {
-        if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
-          *static_cast<bool*>(offered) = true;
-        }
-      },
-      [](void*, wl_registry*, uint32_t) {}};
-  bool offered = false;
-  auto* const display_proxy = reinterpret_cast<wl_proxy*>(display);
-  wl_proxy* const registry = library.proxy_marshal_flags(
-      display_proxy, WL_DISPLAY_GET_REGISTRY, library.registry_interface,
-      library.proxy_get_version(display_proxy), 0, nullptr);
-  library.proxy_add_listener(registry, (void (**)(void))(&listener), &offered);
-  library.display_roundtrip(display);
-  library.proxy_destroy(registry);
-  return offered;
-}
-
 // The socket the Wayland library would connect to, as it finds it; none when it would find none.
 std::optional<std::string> WaylandSocket() {
   const char* name = std::getenv("WAYLAND_DISPLAY");
@@ -98,12 +76,9 @@ DisplayProbe::DisplayProbe() {
                                             Variable("WAYLAND_DISPLAY"), Variable("DISPLAY")};
   auto reach = [this](WindowSystem system) {
     if (system == WindowSystem::kWayland) {
-      // Where no socket is there the library is not even loaded.
+      // Where no socket is there no connection is tried: it would wait for none.
       if (!CompositorSocketThere()) return Reach::kNoServer;
-      wayland_library_ = WaylandLibrary::Get();
-      // The toolkit's Wayland plugin needs the library too, so without it there is no plugin.
-      if (wayland_library_ == nullptr) return Reach::kNoPlugin;
-      wayland_ = wayland_library_->display_connect(nullptr);
+      wayland_ = wl_display_connect(nullptr);
       return Probed(wayland_ != nullptr, "libqwayland-");
     }
     x11_ = xcb_connect(nullptr, nullptr);
@@ -123,14 +98,13 @@ DisplayProbe::DisplayProbe() {
   // 50 MB and a quarter of the start-up) only to learn whether it could draw window frames of
   // its own; it skips that when told not to draw them. Where the compositor draws the frames,
   // the toolkit's own would never show, so nothing is lost; elsewhere it draws them as usual.
-  if (wayland_ && choice.platform.starts_with("wayland") &&
-      DrawsFrames(*wayland_library_, wayland_)) {
+  if (wayland_ && choice.platform.starts_with("wayland") && CompositorDrawsFrames(wayland_)) {
     setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0);
   }
 }
 
 void DisplayProbe::Release() {
-  if (wayland_) wayland_library_->display_disconnect(wayland_);
+  if (wayland_) wl_display_disconnect(wayland_);
   wayland_ = nullptr;
   if (x11_) xcb_disconnect(x11_);
   x11_ = nullptr;

@@ -11,8 +11,6 @@ struct xcb_connection_t;
 
 namespace app {
 
-struct WaylandLibrary;
-
 // Chooses the window system before the toolkit starts, because the toolkit aborts with a core
 // dump when it finds none: a Wayland compositor when one answers, an X server otherwise, or the
 // platform named in QT_QPA_PLATFORM; the toolkit is then pointed at the choice. The probe's
@@ -31,7 +29,6 @@ class DisplayProbe {
   void Release();
 
  private:
-  const WaylandLibrary* wayland_library_ = nullptr;
   wl_display* wayland_ = nullptr;
   xcb_connection_t* x11_ = nullptr;
   std::string failure_;

@@ -8,11 +8,20 @@
 
 # Qt: Svg only renders the window icon's pictures at build time (app/).
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg)
+# The toolkit asks Qt's platform plugin for its Wayland objects through the native interface,
+# whose header is among Qt's private ones (Debian's qt6-base-private-dev).
+if(NOT TARGET Qt6::GuiPrivate)
+  message(FATAL_ERROR "Qt's private headers are missing: install qt6-base-private-dev")
+endif()
 
 find_package(PkgConfig REQUIRED)
 # The display check's connections: an X server and a Wayland compositor.
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
+# The Wayland protocols the program speaks beside Qt, generated from their descriptions.
+pkg_check_modules(WAYLAND_PROTOCOLS REQUIRED wayland-protocols)
+pkg_check_modules(WAYLAND_SCANNER REQUIRED wayland-scanner)
+include(${CMAKE_CURRENT_LIST_DIR}/WaylandProtocols.cmake)
 
 if(BUILD_TESTING)
   # Qt Test builds the tests and the benchmark of user actions.

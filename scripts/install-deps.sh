@@ -17,9 +17,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # and running it need.
 product_packages=(
   # Building. Qt's SVG module renders the window icon's pictures at build time; the program
-  # itself never loads it. The display check connects to an X server and a Wayland compositor.
+  # itself never loads it. The display check connects to an X server and a Wayland compositor;
+  # on Wayland the program speaks two protocols beside Qt, generated from wayland-protocols, on
+  # Qt's own connection, which Qt's private headers hand over.
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev libwayland-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev
+  libwayland-dev wayland-protocols
   # Packaging: the libraries the package depends on (dpkg-shlibdeps, with file for CPack to find
   # the programs), and the AppStream release, whose version decides the form of the metadata.
   dpkg-dev file appstream
