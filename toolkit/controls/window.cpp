@@ -5,12 +5,14 @@
 #include "toolkit/controls/window.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include "toolkit/accessibility/interfaces.h"
 #include "toolkit/controls/screen_density_watch.h"
 #include "toolkit/controls/timer.h"
 #include "toolkit/painting/colours.h"
 #include "toolkit/painting/twips.h"
+#include "toolkit/wayland/activation.h"
 
 namespace toolkit {
 
@@ -47,10 +49,44 @@ void Window::SetTabOrder(std::initializer_list<std::reference_wrapper<const Cont
 }
 
 void Window::BringToFront() {
+  const bool was_open = isVisible();
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
-  activateWindow();
+  if (!was_open) {
+    activateWindow();  // a new window: the window system activates it as it maps it
+    return;
+  }
+  switch (wayland::RequestActivation(*windowHandle())) {
+    case wayland::Request::kNotWayland:
+      activateWindow();
+      break;
+    case wayland::Request::kSent:
+      // A compositor may only mark the window as wanting attention (sway, unless told
+      // otherwise); then the window comes up as a new window does.
+      QTimer::singleShot(kActivationGrace, this, [this] {
+        if (!isActiveWindow()) Remap();
+      });
+      break;
+    case wayland::Request::kNoActivation:
+      Remap();  // a compositor that cannot activate a window still activates a new one
+      break;
+  }
+}
+
+void Window::Remap() {
+  hide();
+  show();
+}
+
+void Window::showEvent(QShowEvent* event) {
+  wayland::HearPresses();
+  QWidget::showEvent(event);
+}
+
+void Window::enterEvent(QEnterEvent* event) {
+  wayland::HearPresses();
+  QWidget::enterEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

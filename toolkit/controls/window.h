@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -40,8 +41,16 @@ class Window : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
 
  private:
+  // How long a compositor has to activate the window before it is mapped again.
+  static constexpr std::chrono::milliseconds kActivationGrace{500};
+
+  // Takes the window down and maps it again, which every compositor brings to the front.
+  void Remap();
+
   bool closed_ = false;
 };
 
