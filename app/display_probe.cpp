@@ -101,6 +101,15 @@ DisplayProbe::DisplayProbe() {
   if (wayland_ && choice.platform.starts_with("wayland") && CompositorDrawsFrames(wayland_)) {
     setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0);
   }
+  // The windows take no text, so no input method need follow their focus. On Wayland the
+  // toolkit's default one speaks the compositor's text-input protocol, and under GNOME it warns
+  // on stderr whenever a window closes (it hears that the focus left a surface it has already
+  // destroyed). Compose, the toolkit's default on X11, handles dead keys and binds nothing; a
+  // user's own choice of input method stands.
+  if (choice.platform.starts_with("wayland") && !Variable("QT_IM_MODULE") &&
+      !Variable("QT_IM_MODULES")) {
+    setenv("QT_IM_MODULE", "compose", 0);
+  }
 }
 
 void DisplayProbe::Release() {
