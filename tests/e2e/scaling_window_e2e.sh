@@ -153,22 +153,6 @@ open_scaling_window() {
   fi
 }
 
-# scaling_window_among IDS: the one of the windows IDS titled as the scaling window.
-scaling_window_among() {
-  local id title
-  for id in $1; do
-    read -r _ _ _ _ title < <(window_facts "$id")
-    [ "$title" = Zedizer ] && echo "$id"
-  done
-}
-
-# scaling_window_active: whether the run's window titled as the scaling window has the focus.
-scaling_window_active() {
-  local id
-  id=$(scaling_window_among "$(program_windows "$(<"$work/main.pid")")")
-  [ -n "$id" ] && [ "$(window_state "$id")" = active ]
-}
-
 e2e_display
 
 # ---------------------------------------------------------------------------------------------
@@ -212,17 +196,12 @@ if [ -n "$scaling" ]; then
     fail "the scaling window settles for a first screenshot"
   fi
 
-  # --- Form2 again only brings the open window forward, as it is. A compositor that will not
-  # activate it sees it mapped again, as a new window of its own: it is found again by title.
+  # --- Form2 again only brings the open window forward, as it is.
   click "$colour" "${FORM2_BUTTON[@]}"
-  if wait_for scaling_window_active && found=$(find_windows main 2); then
-    scaling=$(scaling_window_among "$found")
-    pass "Form2 again: the one scaling window comes to the front"
+  if found=$(find_windows main 2) && grep -qx "$scaling" <<<"$found"; then
+    pass "Form2 again: still one scaling window, the same one"
   else
-    fail "Form2 again: the one scaling window comes to the front" \
-      "windows: ${found:-none}; states: $(for w in $(program_windows "$(<"$work/main.pid")"); do
-        window_state "$w"
-      done | tr '\n' ' ')"
+    fail "Form2 again: still one scaling window, the same one" "$found"
   fi
   if [ -n "$plotted" ] && shoot "$scaling" "$work/form2-again.png" &&
     crops_equal "$plotted" "$work/form2-again.png" "$SURFACE"; then

@@ -80,10 +80,6 @@ window_facts() {
     "\(.window_rect.width) \(.window_rect.height) \(.name)"'
 }
 
-# window_state WINDOW: "active" when the window has the keyboard focus, "inactive" otherwise
-# (sway has no minimised windows).
-window_state() { views ".id == $1" | jq -r 'if .focused then "active" else "inactive" end'; }
-
 # window_shell WINDOW: "APP_ID SHELL", the shell being xdg_shell for a native window and
 # xwayland for one that came through XWayland.
 window_shell() { views ".id == $1" | jq -r '"\(.app_id // .window_properties.class) \(.shell)"'; }

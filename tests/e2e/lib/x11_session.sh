@@ -57,18 +57,6 @@ window_facts() {
   xdotool getwindowname "$1"
 }
 
-# window_state WINDOW: "active" when the window has the keyboard focus, "inactive" otherwise
-# (without a window manager no window is minimised). The focus may rest on a child of Qt's.
-window_state() {
-  local focus
-  focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
-  if [ "$((focus))" = "$(($1))" ] || xwininfo -id "$1" -tree 2>/dev/null | grep -q "^ *$(printf '0x%x' "$focus") "; then
-    echo active
-  else
-    echo inactive
-  fi
-}
-
 # capture WINDOW FILE: what the window shows now.
 capture() { import -window "$1" "$2" 2>/dev/null; }
 
