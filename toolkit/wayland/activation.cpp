@@ -12,7 +12,9 @@
 #include <QWindow>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "xdg-activation-v1-client-protocol.h"
 
@@ -57,6 +59,7 @@ class Activation : public QObject {
   }
 
   ~Activation() override {
+    requests_.clear();
     if (pointer_) ReleasePointer();
     if (activation_) xdg_activation_v1_destroy(activation_);
     if (registry_) wl_registry_destroy(registry_);
@@ -74,33 +77,68 @@ class Activation : public QObject {
   }
 
   bool Request(QWindow& target) {
-    if (!activation_) return false;
-    QWindow* focus = QGuiApplication::focusWindow();
-    auto* target_surface = Surface(&target);
-    if (!target_surface) return false;
-    xdg_activation_token_v1* token = xdg_activation_v1_get_activation_token(activation_);
-    std::string granted;
-    xdg_activation_token_v1_add_listener(token, &kTokenListener, &granted);
+    if (!activation_ || !Surface(&target)) return false;
+    const uint32_t serial = InputSerial();
+    auto& request = requests_.emplace_back(std::make_unique<PendingRequest>());
+    request->owner = this;
+    request->target = &target;
+    request->token = xdg_activation_v1_get_activation_token(activation_);
+    xdg_activation_token_v1_add_listener(request->token, &kTokenListener, request.get());
     if (auto* seat = Resource<wl_seat>("wl_seat")) {
-      xdg_activation_token_v1_set_serial(token, InputSerial(), seat);
+      xdg_activation_token_v1_set_serial(request->token, serial, seat);
     }
-    if (auto* focus_surface = Surface(focus)) {
-      xdg_activation_token_v1_set_surface(token, focus_surface);
+    if (auto* surface = EarningSurface(serial)) {
+      xdg_activation_token_v1_set_surface(request->token, surface);
     }
     const QByteArray app_id = QGuiApplication::desktopFileName().toUtf8();
-    if (!app_id.isEmpty()) xdg_activation_token_v1_set_app_id(token, app_id.constData());
-    xdg_activation_token_v1_commit(token);
-    // The compositor answers the commit at once; a failed round trip leaves no token.
-    while (granted.empty() && wl_display_roundtrip_queue(display_, queue_) >= 0) {
-    }
-    xdg_activation_token_v1_destroy(token);
-    if (granted.empty()) return false;
-    xdg_activation_v1_activate(activation_, granted.c_str(), target_surface);
+    if (!app_id.isEmpty()) xdg_activation_token_v1_set_app_id(request->token, app_id.constData());
+    xdg_activation_token_v1_commit(request->token);
+    // The token is used once the compositor has answered every request sent before this one,
+    // Qt's among them: Qt 6.4 asks to activate the window whose focus changes, with the press's
+    // own click among such changes, and an answer to that used after ours would undo ours. The
+    // compositor answers in order, so a round trip on Qt's queue comes after them all.
+    request->answered = wl_display_sync(display_);
+    wl_callback_add_listener(request->answered, &kAnsweredListener, request.get());
     wl_display_flush(display_);
     return true;
   }
 
  private:
+  struct PendingRequest {
+    Activation* owner = nullptr;
+    QPointer<QWindow> target;
+    xdg_activation_token_v1* token = nullptr;
+    wl_callback* answered = nullptr;
+    std::string granted;
+
+    ~PendingRequest() {
+      xdg_activation_token_v1_destroy(token);
+      wl_callback_destroy(answered);
+    }
+  };
+
+  // Qt's queue has reached the compositor's answer to the request; the token, on the program's
+  // own queue, came before it.
+  void Answered(PendingRequest* request) {
+    wl_display_dispatch_queue_pending(display_, queue_);
+    if (auto* surface = Surface(request->target); surface && !request->granted.empty()) {
+      xdg_activation_v1_activate(activation_, request->granted.c_str(), surface);
+      wl_display_flush(display_);
+    }
+    std::erase_if(requests_, [request](const auto& each) { return each.get() == request; });
+  }
+
+  // The surface whose input earned the serial: the one the pointer pressed, while it is still
+  // one of the program's windows, or the window with the keyboard focus.
+  wl_surface* EarningSurface(uint32_t serial) const {
+    if (pointer_ && serial == press_serial_) {
+      for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (pressed_surface_ && Surface(window) == pressed_surface_) return pressed_surface_;
+      }
+    }
+    return Surface(QGuiApplication::focusWindow());
+  }
+
   Activation(wl_display* display, QObject* parent)
       : QObject(parent), display_(display), queue_(wl_display_create_queue(display)) {
     auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
@@ -137,14 +175,19 @@ class Activation : public QObject {
   static const wl_registry_listener kRegistryListener;
   static const xdg_activation_token_v1_listener kTokenListener;
   static const wl_pointer_listener kPointerListener;
+  static const wl_callback_listener kAnsweredListener;
 
   wl_display* const display_;
   wl_event_queue* const queue_;
   wl_registry* registry_ = nullptr;
   xdg_activation_v1* activation_ = nullptr;
   wl_pointer* pointer_ = nullptr;
+  // The surface the pointer is over, as this pointer heard it, and the one it last pressed.
+  wl_surface* entered_surface_ = nullptr;
+  wl_surface* pressed_surface_ = nullptr;
   uint32_t press_serial_ = 0;
   uint32_t release_serial_ = 0;
+  std::vector<std::unique_ptr<PendingRequest>> requests_;
 };
 
 const wl_registry_listener Activation::kRegistryListener = {
@@ -159,17 +202,30 @@ const wl_registry_listener Activation::kRegistryListener = {
 
 const xdg_activation_token_v1_listener Activation::kTokenListener = {
     [](void* data, xdg_activation_token_v1*, const char* token) {
-      *static_cast<std::string*>(data) = token;
+      static_cast<PendingRequest*>(data)->granted = token;
     }};
 
+const wl_callback_listener Activation::kAnsweredListener = {[](void* data, wl_callback*, uint32_t) {
+  auto* request = static_cast<PendingRequest*>(data);
+  request->owner->Answered(request);
+}};
+
 const wl_pointer_listener Activation::kPointerListener = {
-    [](void*, wl_pointer*, uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t) {},
-    [](void*, wl_pointer*, uint32_t, wl_surface*) {},
+    [](void* data, wl_pointer*, uint32_t, wl_surface* surface, wl_fixed_t, wl_fixed_t) {
+      static_cast<Activation*>(data)->entered_surface_ = surface;
+    },
+    [](void* data, wl_pointer*, uint32_t, wl_surface*) {
+      static_cast<Activation*>(data)->entered_surface_ = nullptr;
+    },
     [](void*, wl_pointer*, uint32_t, wl_fixed_t, wl_fixed_t) {},
     [](void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t, uint32_t state) {
       auto* self = static_cast<Activation*>(data);
-      (state == WL_POINTER_BUTTON_STATE_PRESSED ? self->press_serial_ : self->release_serial_) =
-          serial;
+      if (state == WL_POINTER_BUTTON_STATE_PRESSED) {
+        self->press_serial_ = serial;
+        self->pressed_surface_ = self->entered_surface_;
+      } else {
+        self->release_serial_ = serial;
+      }
     },
     [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {},
     [](void*, wl_pointer*) {},
