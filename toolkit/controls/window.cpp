@@ -5,7 +5,6 @@
 #include "toolkit/controls/window.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 
 #include "toolkit/accessibility/interfaces.h"
 #include "toolkit/controls/screen_density_watch.h"
@@ -62,12 +61,7 @@ void Window::BringToFront() {
       activateWindow();
       break;
     case wayland::Request::kSent:
-      // A compositor may only mark the window as wanting attention (sway, unless told
-      // otherwise); then the window comes up as a new window does.
-      QTimer::singleShot(kActivationGrace, this, [this] {
-        if (!isActiveWindow()) Remap();
-      });
-      break;
+      break;  // the compositor decides, as it does for any other program
     case wayland::Request::kNoActivation:
       Remap();  // a compositor that cannot activate a window still activates a new one
       break;

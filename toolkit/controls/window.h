@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -45,9 +44,6 @@ class Window : public QWidget {
   void enterEvent(QEnterEvent* event) override;
 
  private:
-  // How long a compositor has to activate the window before it is mapped again.
-  static constexpr std::chrono::milliseconds kActivationGrace{500};
-
   // Takes the window down and maps it again, which every compositor brings to the front.
   void Remap();
 
