@@ -6,24 +6,30 @@
 # Sourced by the end-to-end scripts, with the script's own arguments: bookkeeping of checks, the
 # windows' layout (window-layout.sh), a private session of a window system with clean-up, runs of
 # the program, its windows, screenshots and pixels. The scenarios are the same on either window
-# system: X11 (a private Xvfb, x11_session.sh) or Wayland (a private sway, wayland_session.sh).
+# system: X11 (a private Xvfb, x11_session.sh) or Wayland (a private sway, wayland_session.sh;
+# a private mutter, mutter_session.sh; a private KWin, kwin_session.sh).
 #
 #   source harness.sh PATH/TO/zumel PATH/TO/send_close
 #   source harness.sh --wayland PATH/TO/zumel PATH/TO/virtual_pointer
+#   source harness.sh --mutter PATH/TO/zumel PATH/TO/mutter_driver.py
+#   source harness.sh --kwin PATH/TO/zumel PATH/TO/kwin_input
 #
 # The sourcing script then calls e2e_begin before anything else. With E2E_ARTIFACTS=DIR the
 # screenshots and program logs are copied there before clean-up.
 
+# Each window system's flag names its library, <name>_session.sh.
 window_system=x11
-if [ "${1:-}" = --wayland ]; then
-  window_system=wayland
-  shift
-fi
+case ${1:-} in
+  --wayland | --mutter | --kwin)
+    window_system=${1#--}
+    shift
+    ;;
+esac
 if [ $# -ne 2 ]; then
-  echo "usage: $0 [--wayland] PATH/TO/zumel PATH/TO/send_close-or-virtual_pointer" >&2
+  echo "usage: $0 [--wayland|--mutter|--kwin] PATH/TO/zumel PATH/TO/HELPER" >&2
   exit 2
 fi
-# The helper closes windows on X11 and is the pointer on Wayland.
+# The helper closes windows on X11 and is the pointer (and more) on Wayland.
 zumel=$1 helper=$2
 
 # Every wait polls up to this many tenths of a second.
