@@ -49,6 +49,12 @@ check_packages=(
   # The Wayland end-to-end runs: a headless compositor with screenshots, XWayland, and jq for
   # the compositor's window tree; the test's own virtual pointer is built with libwayland-dev.
   sway grim xwayland jq
+  # The desktops' own compositors. GNOME's, mutter, headless, with PipeWire for its screen casts
+  # (read by GStreamer) and its remote-desktop input driven over D-Bus from Python; KDE's, KWin,
+  # with its Breeze frames and the fake-input protocol the tests' input helper is built with.
+  mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
+  gstreamer1.0-plugins-good python3-dbus python3-gi
+  kwin-wayland kwin-style-breeze plasma-wayland-protocols libglib2.0-dev
   # Busy loops beside the end-to-end suites (scripts/e2e-under-load.sh).
   stress-ng
 )

@@ -22,5 +22,8 @@ scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 [ $builds -eq 2 ] || exit 0
 scripts/build.sh --sanitize
-# The source's format and licence headers do not depend on the build.
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^(format_check|reuse_lint)$'
+# The source's format and licence headers do not depend on the build. The desktops' runs (label
+# desktop) judge how the compositors manage the windows, which the sanitizers do not change;
+# the program's own code on Wayland runs under them in sway.
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^(format_check|reuse_lint)$' \
+  -LE desktop
