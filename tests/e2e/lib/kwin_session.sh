@@ -327,9 +327,11 @@ window_state() {
 # after a picture of a window reaches that window: a click on another window raises that one
 # over it, and the compositor decides which window a request for the front may have, and when.
 # Nested, the picture is cut from the screen's, which shows the window as it stands: it must be
-# in front, unless Form2 is to be seen not to have brought it.
+# in front, unless Form2 is to be seen not to have brought it. At a fractional scale the window
+# is put on the device grid before its first picture (on_grid).
 capture() {
   local x y w h
+  on_grid "$1"
   [ "$(window_state "$1")" = active ] || kwin_query "activate('$1');" || return 1
   if [ -z "$shot_display" ]; then
     input shoot "$1" "$work/capture.ppm" && convert "$work/capture.ppm" "$2" 2>/dev/null
@@ -440,15 +442,65 @@ window_move() {
     printf "%.4f %.4f\n", x / s - $3, y / s - $4 }')
   [ -n "${y:-}" ] && [ -n "${dy:-}" ] || return 1
   input move "$x" "$y" && input press 1
-  input move "$(awk -v a="$x" -v d="$dx" 'BEGIN { print a + d / 2 }')" \
-    "$(awk -v a="$y" -v d="$dy" 'BEGIN { print a + d / 2 }')"
-  input move "$(awk -v a="$x" -v d="$dx" 'BEGIN { print a + d }')" \
-    "$(awk -v a="$y" -v d="$dy" 'BEGIN { print a + d }')"
+  input move "$(awk -v a="$x" -v d="$dx" 'BEGIN { printf "%.4f", a + d / 2 }')" \
+    "$(awk -v a="$y" -v d="$dy" 'BEGIN { printf "%.4f", a + d / 2 }')"
+  input move "$(awk -v a="$x" -v d="$dx" 'BEGIN { printf "%.4f", a + d }')" \
+    "$(awk -v a="$y" -v d="$dy" 'BEGIN { printf "%.4f", a + d }')"
   input release 1
   park
   wait_for at_place "$1" "$2" "$3"
 }
 at_place() { [ "$(window_facts "$1" | cut -d' ' -f1,2)" = "$2 $3" ]; }
+
+# on_grid WINDOW: at a fractional scale, once for each window, checks that its inner area's
+# corner lies on a whole device pixel, dragging it there by its title bar first where it does
+# not. KWin places windows at fractions of a device pixel, and its software renderer then
+# resamples the program's buffer into that place, dropping a column or a row: the picture would
+# not be the program's pixels. A drag moves the window by what the pointer moves, in steps of
+# 1/256 of a logical pixel (the protocol's fixed point), so the corner is sought among those
+# steps, 16 logical pixels away at least, as a drag must go some way before KWin moves the
+# window at all, and toward the screen's middle.
+gridded=" "
+on_grid() {
+  [[ $screen_scale == *.* && $gridded != *" $1 "* ]] || return 0
+  gridded+="$1 "
+  local title where target what
+  read -r _ _ _ _ title < <(window_facts "$1")
+  what="${title:-window $1}: its inner area's corner lies on a whole device pixel for its pictures"
+  where=$(on_grid_place "$1")
+  if [ "${where#exact }" != "$where" ]; then
+    pass "$what"
+    return 0
+  fi
+  target=$(kwin_windows "\$1 == \"$1\"" | awk -v s="$screen_scale" -v w="$screen_w" \
+    -v h="$screen_h" 'function whole(v) { return v - int(v + 0.5) < 1e-6 && int(v + 0.5) - v < 1e-6 }
+    function pick(a, middle, half, k, v, way) {
+      way = middle < half ? 1 : -1
+      for (k = 16 * 256; k <= 48 * 256; k++)
+        if (whole(v = (a + way * k / 256) * s)) return int(v + 0.5)
+      return "none"
+    }
+    { printf "%s %s\n", pick($3, $7 + $9 / 2, w / 2), pick($4, $8 + $10 / 2, h / 2) }')
+  if [[ ! $target =~ ^[0-9]+\ [0-9]+$ ]]; then
+    fail "$what" "no whole device pixel within reach of the corner at $where"
+  elif ! window_move "$1" "${target% *}" "${target#* }"; then
+    fail "$what" "a drag by its title bar from $where to $target leaves it at $(on_grid_place "$1")"
+  elif where=$(on_grid_place "$1") && [ "$where" = "exact $target" ]; then
+    pass "$what"
+  else
+    fail "$what" "dragged by its title bar to $target, it stands at $where"
+  fi
+}
+
+# on_grid_place WINDOW: where the window's inner area's corner stands, in device pixels, as
+# "exact X Y" when both are whole, else with four decimals.
+on_grid_place() {
+  kwin_windows "\$1 == \"$1\"" | awk -v s="$screen_scale" '
+    function whole(v) { return v - int(v + 0.5) < 1e-6 && int(v + 0.5) - v < 1e-6 }
+    { x = $3 * s; y = $4 * s
+      if (whole(x) && whole(y)) printf "exact %d %d\n", x + 0.5, y + 0.5
+      else printf "%.4f %.4f\n", x, y }'
+}
 
 # window_activate WINDOW: gives the window the keyboard, bringing it to the front as
 # window_front does where another window has it.
