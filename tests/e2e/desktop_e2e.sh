@@ -202,6 +202,14 @@ if [[ $desktop_scale == *.* ]]; then
     fail "a first run with its protocol logged opens its window" "$found"
     finish
   fi
+  # Where Qt draws the frame (client_frames, mutter), the content starts part of the way into a
+  # device pixel (Qt's 3-pixel border is 4.5 device pixels at 1.5), and the compositor stretches
+  # the framed buffer, whose size is then no whole number of device pixels, by a fraction at its
+  # far edge: no pixel comparison with X11, where the content starts on a whole pixel, could be
+  # exact. A compositor that draws the frames itself (KWin) is judged at these scales.
+  if [ -z "$missing" ] && [ "${client_frames:-0}" = 1 ]; then
+    missing="Qt draws the frames on $window_system: the content lies off the device grid"
+  fi
   [ -z "$missing" ] || skip "scale $desktop_scale: $missing"
   window_system_stop
 fi

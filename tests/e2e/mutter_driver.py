@@ -10,7 +10,9 @@
 # and keyboard are the seat's. Bare mutter has no other way in: no virtual input protocol, no
 # screenshot tool.
 #
-#   mutter_driver.py CONNECTOR
+#   mutter_driver.py CONNECTOR [SCALE]
+#
+# With SCALE, the monitor is set to it (as "scale" below) before the sessions start.
 #
 # Reads one command a line on stdin and answers each with one line, "ok [VALUE]" or "error WHY":
 #   node                  "SCREEN CURSOR": the PipeWire node ids of the monitor's streams, without
@@ -21,7 +23,9 @@
 #   wheel N               N notches of the wheel toward the user (negative: away)
 #   key KEYSYM            a key pressed and released, named by its X keysym number
 #   keydown KEYSYM / keyup KEYSYM
-#   scale S               the monitor's scale, through DisplayConfig, as a settings panel does
+#   scale S               the monitor's scale, through DisplayConfig, as a settings panel does:
+#                         the one its mode offers nearest S (mutter offers 1.5023, not 1.5, where
+#                         1.5 would leave the logical screen a fraction of a pixel); prints it
 #   current               the monitor's "WIDTH HEIGHT SCALE", its mode in device pixels
 # Each input event is sent when the call returns, in order; mutter takes it on its own thread.
 
@@ -43,6 +47,49 @@ def main():
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
     loop = GLib.MainLoop()
+
+    dc = dbus.Interface(bus.get_object(BUS_DC, "/org/gnome/Mutter/DisplayConfig"), BUS_DC)
+
+    def monitors():
+        serial, mons, logicals, _ = dc.GetCurrentState()
+        return serial, mons, logicals
+
+    def current():
+        _, mons, logicals = monitors()
+        mode = next(md for md in next(mo for mo in mons if mo[0][0] == connector)[1]
+                    if md[6].get("is-current", False))
+        scale = next(lm[2] for lm in logicals if any(m[0] == connector for m in lm[5]))
+        return "%d %d %g" % (mode[1], mode[2], scale)
+
+    def set_scale(wanted):
+        serial, mons, _ = monitors()
+        mon = next(mo for mo in mons if mo[0][0] == connector)
+        mode = next(md for md in mon[1] if md[6].get("is-current", False))
+        # Only a scale from the mode's own list is taken, to the last digit.
+        scale = min(mode[5], key=lambda offered: abs(offered - wanted))
+        if abs(scale - wanted) > 0.01:
+            raise ValueError("scale %g not offered; the mode offers %s"
+                             % (wanted, " ".join("%g" % s for s in mode[5])))
+        config = [(dbus.Int32(0), dbus.Int32(0), dbus.Double(scale), dbus.UInt32(0), True,
+                   [(connector, mode[0], dbus.Dictionary({}, signature="sv"))])]
+        # Method 1: temporary, not written to monitors.xml.
+        dc.ApplyMonitorsConfig(serial, dbus.UInt32(1), config, dbus.Dictionary({}, signature="sv"))
+        return "%g" % scale
+
+    # A scale asked for on the command line is set before the streams start: in mutter 48 a
+    # stream started before a change to a fractional scale takes no pointer events after it.
+    if len(sys.argv) > 2:
+        try:
+            wanted = set_scale(float(sys.argv[2]))
+            for _ in range(100):
+                if current().split()[2] == wanted:
+                    break
+                GLib.usleep(100000)
+            else:
+                raise ValueError("the monitor stays at " + current())
+        except (dbus.DBusException, ValueError, StopIteration) as error:
+            print("error " + str(error).replace("\n", " "), flush=True)
+            return 1
 
     rd = dbus.Interface(bus.get_object(BUS_RD, "/org/gnome/Mutter/RemoteDesktop"), BUS_RD)
     rd_path = rd.CreateSession()
@@ -74,28 +121,6 @@ def main():
         print("error no PipeWire streams within 20 s", flush=True)
         return 1
 
-    dc = dbus.Interface(bus.get_object(BUS_DC, "/org/gnome/Mutter/DisplayConfig"), BUS_DC)
-
-    def monitors():
-        serial, mons, logicals, _ = dc.GetCurrentState()
-        return serial, mons, logicals
-
-    def current():
-        _, mons, logicals = monitors()
-        mode = next(md for md in next(mo for mo in mons if mo[0][0] == connector)[1]
-                    if md[6].get("is-current", False))
-        scale = next(lm[2] for lm in logicals if any(m[0] == connector for m in lm[5]))
-        return "%d %d %g" % (mode[1], mode[2], scale)
-
-    def set_scale(scale):
-        serial, mons, _ = monitors()
-        mon = next(mo for mo in mons if mo[0][0] == connector)
-        mode = next(md for md in mon[1] if md[6].get("is-current", False))
-        config = [(dbus.Int32(0), dbus.Int32(0), dbus.Double(scale), dbus.UInt32(0), True,
-                   [(connector, mode[0], dbus.Dictionary({}, signature="sv"))])]
-        # Method 1: temporary, not written to monitors.xml.
-        dc.ApplyMonitorsConfig(serial, dbus.UInt32(1), config, dbus.Dictionary({}, signature="sv"))
-
     print("ok", flush=True)
     for line in sys.stdin:
         words = line.split()
@@ -120,7 +145,7 @@ def main():
                 if command != "keydown":
                     rd_session.NotifyKeyboardKeysym(keysym, False)
             elif command == "scale":
-                set_scale(float(args[0]))
+                reply = "ok " + set_scale(float(args[0]))
             elif command == "current":
                 reply = "ok " + current()
             else:

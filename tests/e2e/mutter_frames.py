@@ -33,13 +33,16 @@ GLYPH_ROWS = (5, 25)
 
 
 def main():
-    path, width, height, scale = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+    path, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+    # A fractional scale puts the frame's lines between device pixels: each length is taken to
+    # the nearest pixel.
+    scale = float(sys.argv[4])
     with open(path, "rb") as f:
         mask = f.read()
     if len(mask) != width * height:
         print("mask of %d bytes, not %dx%d" % (len(mask), width, height), file=sys.stderr)
         return 1
-    corner, title = CORNER * scale, TITLE_BAR * scale
+    corner, title = round(CORNER * scale), round(TITLE_BAR * scale)
 
     def row_full(y, x0, x1):
         return 0 <= y < height and mask[y * width + x0:y * width + x1 + 1].count(0) == 0
@@ -50,10 +53,17 @@ def main():
     def close_glyph_ends(top, right):
         # Pins the place to the pixel: a frame one pixel off along a row would see the glyph
         # end one pixel nearer or farther.
-        rows = range(top + GLYPH_ROWS[0] * scale, top + GLYPH_ROWS[1] * scale)
-        end = right - int(CLOSE_END * scale)
-        return (not column_full(end, rows.start, rows.stop - 1) and
-                all(column_full(x, rows.start, rows.stop - 1) for x in range(end + 1, right + 1)))
+        # At a fractional scale the glyph's edge falls where Qt's rounding puts it, a pixel
+        # either side; the frame's own size, looked for a pixel either side too, then pins it.
+        rows = range(top + round(GLYPH_ROWS[0] * scale), top + round(GLYPH_ROWS[1] * scale))
+        reach = 0 if scale == int(scale) else 1
+        for end in range(right - int(CLOSE_END * scale) - reach,
+                         right - int(CLOSE_END * scale) + reach + 1):
+            if (not column_full(end, rows.start, rows.stop - 1) and
+                    all(column_full(x, rows.start, rows.stop - 1)
+                        for x in range(end + 1, right + 1))):
+                return True
+        return False
 
     places = []
     for size in sys.argv[5:]:

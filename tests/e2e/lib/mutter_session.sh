@@ -38,6 +38,9 @@
 # WirePlumber run as root, unlike sway, and a desktop session belongs to whoever logs in, so
 # the program runs straight from the build tree with the caller's rights.
 
+# Qt draws the windows' frames here: mutter offers no server-side frames.
+# shellcheck disable=SC2034 # read by desktop_e2e.sh
+client_frames=1
 # shellcheck disable=SC2034 # read by harness.sh
 window_system_tools=(mutter pipewire wireplumber gst-launch-1.0 dbus-daemon dbus-send convert
   compare awk timeout)
@@ -88,6 +91,10 @@ stop_process() {
   wait "$1" 2>/dev/null
 }
 
+# to_device N: N pixels at scale 1 in device pixels, to the nearest whole one; the scale may be
+# fractional, which bash's arithmetic cannot take.
+to_device() { awk -v n="$1" -v s="$screen_scale" 'BEGIN { printf "%d", int(n * s + 0.5) }'; }
+
 # e2e_display [SIZE] [SCALE]: starts the session with a screen of SIZE device pixels (default
 # 1280x1024) at SCALE (default 1) and parks the pointer once the seat takes its events; or fails
 # and ends the script. Exports WAYLAND_DISPLAY; there is no X server.
@@ -105,7 +112,11 @@ e2e_display() {
   mutter_pids+=($!)
   WAYLAND_DISPLAY=wayland-zumel
   export WAYLAND_DISPLAY
-  setpriv --pdeathsig TERM mutter --headless --wayland --no-x11 \
+  # mutter lays a monitor out at a fractional scale only with this experimental feature on.
+  local -a features=()
+  [[ $scale != *.* ]] ||
+    features=(env MUTTER_DEBUG_EXPERIMENTAL_FEATURES=scale-monitor-framebuffer)
+  setpriv --pdeathsig TERM "${features[@]}" mutter --headless --wayland --no-x11 \
     --wayland-display="$WAYLAND_DISPLAY" --virtual-monitor "$size" >"$work/mutter.log" 2>&1 &
   mutter_pids+=($!)
   if ! wait_for mutter_up; then
@@ -113,21 +124,26 @@ e2e_display() {
     finish
   fi
   # The driver's ScreenCast needs PipeWire, which WirePlumber sets up.
-  coproc DRIVER { "$MUTTER_DRIVER" Meta-0 2>"$work/driver.log"; }
+  local -a driver_scale=()
+  [ "$scale" = 1 ] || driver_scale=("$scale")
+  coproc DRIVER { "$MUTTER_DRIVER" Meta-0 "${driver_scale[@]}" 2>"$work/driver.log"; }
   what=""
-  read -r -t 30 what <&"${DRIVER[0]}"
+  read -r -t 60 what <&"${DRIVER[0]}"
   if [ "$what" != ok ] || ! driver node || [ -z "$driver_reply" ]; then
-    fail "mutter's RemoteDesktop and ScreenCast sessions start" \
+    fail "mutter's RemoteDesktop and ScreenCast sessions start${driver_scale:+ at scale $scale}" \
       "$what $(tail -n 3 "$work/driver.log")"
     finish
   fi
   read -r screen_node cursor_node <<<"$driver_reply"
   screen_w=${size%x*} screen_h=${size#*x}
+  # The driver set the scale before its sessions: the one the monitor offers nearest the one
+  # asked for, to the digit it offers.
   if [ "$scale" != 1 ]; then
-    if ! driver scale "$scale" || ! wait_for scale_is "$scale"; then
+    if ! driver current; then
       fail "mutter takes scale $scale" "$driver_reply"
       finish
     fi
+    scale=${driver_reply##* }
   fi
   screen_scale=$scale
   if ! wait_for pointer_taken; then
@@ -144,9 +160,6 @@ mutter_up() {
       org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.RemoteDesktop 2>/dev/null |
     grep -q 'boolean true'
 }
-
-# scale_is SCALE: whether the monitor is at SCALE.
-scale_is() { driver current && [ "${driver_reply##* }" = "$1" ]; }
 
 # pointer_taken: whether the cursor shows where the pointer was sent, on the stream that draws
 # it: the seat's virtual pointer comes a moment after the session starts, and takes no events
@@ -184,8 +197,13 @@ screen() { frame "$screen_node" "$1"; }
 # What runs the program (or a command that starts it) in the session, in the process it starts:
 # with its Wayland protocol logged to protocol/PID.wl, and its stderr left with what else it
 # writes. The log's lines start with a time stamp in brackets, as no line of the program does.
+# mawk reads a pipe a buffer's worth at a time unless told it is interactive (Debian 13's
+# waits for the buffer to fill), which would hold the log back for as long as the program
+# is quiet; gawk reads lines as they come and knows no such option.
+split_awk="awk"
+! awk -W version 2>/dev/null | head -n 1 | grep -q '^mawk' || split_awk="awk -W interactive"
 # shellcheck disable=SC2016 # expanded by the shell that runs the program
-readonly PROTOCOL_SPLIT='exec env WAYLAND_DEBUG=client "$@" 2> >(exec awk -v file="$0/$$.wl" '\''
+readonly PROTOCOL_SPLIT='exec env WAYLAND_DEBUG=client "$@" 2> >(exec '"$split_awk"' -v file="$0/$$.wl" '\''
   /^\[ *[0-9]+\.[0-9]+\] / { print > file; fflush(file); next }
   { print > "/dev/stderr"; fflush("/dev/stderr") }'\'')'
 # bash -c takes the logs' folder as its $0; e2e_display names it once the work folder is made.
@@ -204,37 +222,38 @@ toplevels() {
   for log in "$work"/protocol/$runs.wl; do
     [ -f "$log" ] || continue
     pid=$(basename "$log" .wl)
+    # libwayland names objects interface@id up to 1.22 and interface#id from 1.23 on.
     awk -v pid="$pid" '
       function quoted(s) { sub(/^[^"]*"/, "", s); sub(/"\)$/, "", s); return s }
-      /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
-        match($0, /xdg_surface@[0-9]+/); s = substr($0, RSTART + 12, RLENGTH - 12)
-        match($0, /xdg_toplevel@[0-9]+/); t = substr($0, RSTART + 13, RLENGTH - 13)
+      /-> xdg_surface[@#][0-9]+\.get_toplevel\(/ {
+        match($0, /xdg_surface[@#][0-9]+/); s = substr($0, RSTART + 12, RLENGTH - 12)
+        match($0, /xdg_toplevel[@#][0-9]+/); t = substr($0, RSTART + 13, RLENGTH - 13)
         id[t] = pid "." (++n); surface[t] = s; toplevel_of[s] = t
         title[t] = ""; app[t] = ""; w[t] = 0; h[t] = 0; active[t] = 0; minimise[t] = 0
         live[t] = 1; next
       }
-      /-> xdg_toplevel@[0-9]+\.set_title\(/ {
-        match($0, /xdg_toplevel@[0-9]+/); title[substr($0, RSTART + 13, RLENGTH - 13)] = quoted($0)
+      /-> xdg_toplevel[@#][0-9]+\.set_title\(/ {
+        match($0, /xdg_toplevel[@#][0-9]+/); title[substr($0, RSTART + 13, RLENGTH - 13)] = quoted($0)
         next
       }
-      /-> xdg_toplevel@[0-9]+\.set_app_id\(/ {
-        match($0, /xdg_toplevel@[0-9]+/); app[substr($0, RSTART + 13, RLENGTH - 13)] = quoted($0)
+      /-> xdg_toplevel[@#][0-9]+\.set_app_id\(/ {
+        match($0, /xdg_toplevel[@#][0-9]+/); app[substr($0, RSTART + 13, RLENGTH - 13)] = quoted($0)
         next
       }
-      /-> xdg_toplevel@[0-9]+\.set_minimized\(/ {
-        match($0, /xdg_toplevel@[0-9]+/); minimise[substr($0, RSTART + 13, RLENGTH - 13)] = 1; next
+      /-> xdg_toplevel[@#][0-9]+\.set_minimized\(/ {
+        match($0, /xdg_toplevel[@#][0-9]+/); minimise[substr($0, RSTART + 13, RLENGTH - 13)] = 1; next
       }
-      /-> xdg_toplevel@[0-9]+\.destroy\(/ {
-        match($0, /xdg_toplevel@[0-9]+/); live[substr($0, RSTART + 13, RLENGTH - 13)] = 0; next
+      /-> xdg_toplevel[@#][0-9]+\.destroy\(/ {
+        match($0, /xdg_toplevel[@#][0-9]+/); live[substr($0, RSTART + 13, RLENGTH - 13)] = 0; next
       }
-      /-> xdg_surface@[0-9]+\.set_window_geometry\(/ {
-        match($0, /xdg_surface@[0-9]+/); s = substr($0, RSTART + 12, RLENGTH - 12)
+      /-> xdg_surface[@#][0-9]+\.set_window_geometry\(/ {
+        match($0, /xdg_surface[@#][0-9]+/); s = substr($0, RSTART + 12, RLENGTH - 12)
         t = toplevel_of[s]
         if (t != "") { n_a = split($0, a, /[(), ]+/); w[t] = a[n_a - 2]; h[t] = a[n_a - 1] }
         next
       }
-      / xdg_toplevel@[0-9]+\.configure\(/ && !/->/ {
-        match($0, /xdg_toplevel@[0-9]+/); t = substr($0, RSTART + 13, RLENGTH - 13)
+      / xdg_toplevel[@#][0-9]+\.configure\(/ && !/->/ {
+        match($0, /xdg_toplevel[@#][0-9]+/); t = substr($0, RSTART + 13, RLENGTH - 13)
         a_ = $0; sub(/.*array\[/, "", a_); sub(/\].*/, "", a_)
         active[t] = (a_ + 0 > 0); if (active[t]) minimise[t] = 0; next
       }
@@ -247,26 +266,37 @@ toplevels() {
 
 # located ID: prints "X Y W H" of the window's frame on the screen in device pixels, read off a
 # new screenshot, or the place it was last seen whole; fails when it was never seen whole or is
-# minimised. located_now is 1 when the place is from this screenshot.
-located_now=0
+# minimised. located_now is 1 when the place is from this screenshot. With located_reuse=1 the
+# last call's screenshot is read again: mutter streams a frame only when something on the screen
+# changes, so a new one waits for the next repaint (the clock label's, up to a second), and the
+# windows of one look are best read off one picture anyway.
+located_now=0 located_reuse=0
 located() {
   local id=$1 facts w h places place mine
+  local -a sizes=()
   facts=$(toplevels "${id%.*}" | awk -v id="$id" '$1 == id')
   [ -n "$facts" ] || return 1
   read -r _ w h _ _ _ <<<"$facts"
-  w=$((w * screen_scale)) h=$((h * screen_scale))
+  # At a fractional scale a frame starts and ends part of the way into device pixels, which show
+  # blends: the frame is looked for a pixel either side of its size.
+  read -r -a sizes < <(awk -v w="$w" -v h="$h" -v s="$screen_scale" 'BEGIN {
+    d = (s == int(s)) ? 0 : 1
+    for (i = int(w * s) - d; i <= int(w * s) + d; i++)
+      for (j = int(h * s) - d; j <= int(h * s) + d; j++) printf "%dx%d ", i, j }')
+  w=$(to_device "$w") h=$(to_device "$h")
   located_now=0
-  if screen "$work/locate.png" &&
-    convert "$work/locate.png" -alpha off -fill black +opaque "$DECOR_HEX" -fill white \
-      -opaque "$DECOR_HEX" -colorspace gray -depth 8 "gray:$work/locate.mask" &&
+  if { [ "$located_reuse" = 1 ] && [ -s "$work/locate.mask" ]; } ||
+    { rm -f "$work/locate.mask" && screen "$work/locate.png" &&
+      convert "$work/locate.png" -alpha off -fill black +opaque "$DECOR_HEX" -fill white \
+        -opaque "$DECOR_HEX" -colorspace gray -depth 8 "gray:$work/locate.mask"; } &&
     places=$("$MUTTER_FRAMES" "$work/locate.mask" "$screen_w" "$screen_h" "$screen_scale" \
-      "${w}x$h"); then
+      "${sizes[@]}"); then
     mine=""
     [ -f "$work/protocol/$id.place" ] && mine=$(<"$work/protocol/$id.place")
     # The place it had, where that still shows a frame; else the first place found that no
     # other window the program has now was last seen at.
     place=""
-    if [ -n "$mine" ] && grep -qx "$w $h $mine" <<<"$places"; then
+    if [ -n "$mine" ] && grep -qx "[0-9]* [0-9]* $mine" <<<"$places"; then
       place="$w $h $mine"
     else
       local -a others=()
@@ -316,17 +346,19 @@ window_state() {
 
 # program_windows PID: the ids of the process's shown top-level windows, one a line.
 program_windows() {
-  local id
+  local id reuse=0
   for id in $(toplevels "$1" | awk '{ print $1 }'); do
-    located "$id" >/dev/null && echo "$id"
+    located_reuse=$reuse located "$id" >/dev/null && echo "$id"
+    reuse=1
   done
 }
 
 # shown_windows: the ids of every window on the screen, whoever's.
 shown_windows() {
-  local id
+  local id reuse=0
   for id in $(toplevels | awk '{ print $1 }'); do
-    located "$id" >/dev/null && echo "$id"
+    located_reuse=$reuse located "$id" >/dev/null && echo "$id"
+    reuse=1
   done
 }
 
@@ -334,10 +366,12 @@ shown_windows() {
 # pixels, the size in pixels at scale 1, as the program lays it out.
 window_facts() {
   local x y w h title
-  read -r x y w h < <(located "$1") || return 1
-  title=$(toplevels "${1%.*}" | awk -v id="$1" '$1 == id { $1 = $2 = $3 = $4 = $5 = $6 = ""; sub(/^ +/, ""); print }')
-  echo "$((x + DECOR_SIDE * screen_scale)) $((y + DECOR_TITLE * screen_scale))" \
-    "$((w / screen_scale - 2 * DECOR_SIDE)) $((h / screen_scale - DECOR_TITLE - DECOR_SIDE)) $title"
+  read -r x y _ < <(located "$1") || return 1
+  # The size as the program gave it, which the screen shows only to the nearest device pixel.
+  read -r w h title < <(toplevels "${1%.*}" | awk -v id="$1" '$1 == id {
+    w = $2; h = $3; $1 = $2 = $3 = $4 = $5 = $6 = ""; sub(/^ +/, ""); print w, h, $0 }')
+  echo "$((x + $(to_device "$DECOR_SIDE"))) $((y + $(to_device "$DECOR_TITLE")))" \
+    "$((w - 2 * DECOR_SIDE)) $((h - DECOR_TITLE - DECOR_SIDE)) $title"
 }
 
 # window_shell WINDOW: "APP_ID SHELL": every window of this session is the program's own
@@ -350,7 +384,7 @@ window_shell() {
 inner() {
   local x y w h
   read -r x y w h _ < <(window_facts "$1") || return 1
-  echo "$x $y $((w * screen_scale)) $((h * screen_scale))"
+  echo "$x $y $(to_device "$w") $(to_device "$h")"
 }
 
 # covered WINDOW: whether the window does not show whole, or another window stands in front of
@@ -361,7 +395,9 @@ covered() {
   if ! located "$1" >"$work/located.txt" || [ "$located_now" != 1 ]; then return 0; fi
   read -r x y w h <"$work/located.txt"
   for other in $(toplevels | awk -v id="$1" '$1 != id { print $1 }'); do
-    if ! located "$other" >"$work/located.txt" || [ "$located_now" != 1 ]; then continue; fi
+    if ! located_reuse=1 located "$other" >"$work/located.txt" || [ "$located_now" != 1 ]; then
+      continue
+    fi
     read -r ox oy ow oh <"$work/located.txt"
     ((ox < x + w && x < ox + ow && oy < y + h && y < oy + oh)) || continue
     ((ox <= x && oy <= y && x + w <= ox + ow && y + h <= oy + oh)) || return 0
@@ -380,8 +416,8 @@ window_front() {
   while ((SECONDS - last_front < 2)); do sleep 0.2; done
   # Left of the title, right of the icon: the other window lies over the frame's middle or one
   # of its sides, not over both ends of the title bar at once, so try either end.
-  for tx in $((x + 40 * screen_scale)) $((x + w - 100 * screen_scale)); do
-    pointer move "$tx" $((y + DECOR_BUTTON_Y * screen_scale)) && pointer press 1 &&
+  for tx in $((x + $(to_device 40))) $((x + w - $(to_device 100))); do
+    pointer move "$tx" $((y + $(to_device "$DECOR_BUTTON_Y"))) && pointer press 1 &&
       pointer release 1
     last_front=$SECONDS
     park
@@ -408,7 +444,7 @@ frame_control() {
   local x y w h
   window_front "$1" || return 1
   read -r x y w h < <(located "$1") || return 1
-  pointer move $((x + w - $2 * screen_scale)) $((y + DECOR_BUTTON_Y * screen_scale)) &&
+  pointer move $((x + w - $(to_device "$2"))) $((y + $(to_device "$DECOR_BUTTON_Y"))) &&
     pointer press 1 && pointer release 1
   park
 }
@@ -424,8 +460,8 @@ window_minimise() { frame_control "$1" "$DECOR_MINIMISE_X"; }
 window_move() {
   local x y w h gx gy dx dy
   read -r x y w h < <(located "$1") || return 1
-  gx=$((x + 40 * screen_scale)) gy=$((y + DECOR_BUTTON_Y * screen_scale))
-  dx=$(($2 - x - DECOR_SIDE * screen_scale)) dy=$(($3 - y - DECOR_TITLE * screen_scale))
+  gx=$((x + $(to_device 40))) gy=$((y + $(to_device "$DECOR_BUTTON_Y")))
+  dx=$(($2 - x - $(to_device "$DECOR_SIDE"))) dy=$(($3 - y - $(to_device "$DECOR_TITLE")))
   pointer move "$gx" "$gy" && pointer press 1 &&
     pointer move $((gx + dx / 2)) $((gy + dy / 2)) && pointer move $((gx + dx)) $((gy + dy)) &&
     pointer release 1
@@ -513,7 +549,7 @@ window_activate() {
   [ "$(window_state "$1")" = active ] && return 0
   while ((SECONDS - last_front < 2)); do sleep 0.2; done
   read -r x y w h < <(located "$1") || return 1
-  pointer move $((x + 40 * screen_scale)) $((y + DECOR_BUTTON_Y * screen_scale)) &&
+  pointer move $((x + $(to_device 40))) $((y + $(to_device "$DECOR_BUTTON_Y"))) &&
     pointer press 1 && pointer release 1
   last_front=$SECONDS
   park
@@ -550,7 +586,7 @@ press_keys() {
 }
 
 # keys_heard LOG: how many key presses and releases the run's protocol log shows.
-keys_heard() { grep -cE ' wl_keyboard@[0-9]+\.key\(' "$1"; }
+keys_heard() { grep -cE ' wl_keyboard[@#][0-9]+\.key\(' "$1"; }
 keys_heard_since() { (($(keys_heard "$1") >= $2)); }
 
 # shift_drag WINDOW X Y DX: a drag along a row, DX pixels from X,Y in three steps, with Shift held
