@@ -456,18 +456,23 @@ close_window() { frame_control "$1" "$DECOR_CLOSE_X"; }
 window_minimise() { frame_control "$1" "$DECOR_MINIMISE_X"; }
 
 # window_move WINDOW X Y: drags the window by its title bar so that its inner area's corner
-# stands at X,Y (device pixels); returns 1 when it does not end there.
+# stands at X,Y (device pixels); returns 1 when it does not end there. A loaded mutter may take
+# the release before the motion that came first and leave the window part of the way: the drag
+# is then made again from where the window stands, up to three times.
 window_move() {
-  local x y w h gx gy dx dy
-  read -r x y w h < <(located "$1") || return 1
-  gx=$((x + $(to_device 40))) gy=$((y + $(to_device "$DECOR_BUTTON_Y")))
-  dx=$(($2 - x - $(to_device "$DECOR_SIDE"))) dy=$(($3 - y - $(to_device "$DECOR_TITLE")))
-  pointer move "$gx" "$gy" && pointer press 1 &&
-    pointer move $((gx + dx / 2)) $((gy + dy / 2)) && pointer move $((gx + dx)) $((gy + dy)) &&
-    pointer release 1
-  park
-  rm -f "$work/protocol/$1.place"
-  wait_for moved_to "$1" "$2" "$3"
+  local x y w h gx gy dx dy attempt
+  for attempt in 1 2 3; do
+    read -r x y w h < <(located "$1") || return 1
+    gx=$((x + $(to_device 40))) gy=$((y + $(to_device "$DECOR_BUTTON_Y")))
+    dx=$(($2 - x - $(to_device "$DECOR_SIDE"))) dy=$(($3 - y - $(to_device "$DECOR_TITLE")))
+    pointer move "$gx" "$gy" && pointer press 1 &&
+      pointer move $((gx + dx / 2)) $((gy + dy / 2)) && pointer move $((gx + dx)) $((gy + dy)) &&
+      pointer release 1
+    park
+    rm -f "$work/protocol/$1.place"
+    wait_for moved_to "$1" "$2" "$3" && return 0
+  done
+  return 1
 }
 
 # moved_to WINDOW X Y: whether the window's inner area's corner shows at X,Y.
