@@ -29,6 +29,8 @@
 
 # shellcheck source-path=SCRIPTDIR source=../../../scripts/lib/session-bus.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/session-bus.sh"
+# shellcheck source-path=SCRIPTDIR source=wayland_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wayland_common.sh"
 
 # shellcheck disable=SC2034 # read by harness.sh
 window_system_tools=(kwin_wayland dbus-daemon dbus-send convert Xvfb xauth import)
@@ -386,18 +388,6 @@ at() {
   [ -n "$point" ] && input move "$point"
 }
 
-# click WINDOW X Y [BUTTON [TIMES]]: clicks at X,Y inside the window (the left button once unless
-# told), then parks the pointer.
-click() {
-  local i
-  at "$1" "$2" "$3"
-  for ((i = 0; i < ${5:-1}; i++)); do
-    ((i == 0)) || sleep 0.04
-    input press "${4:-1}" && input release "${4:-1}"
-  done
-  park
-}
-
 # title_bar WINDOW: "X Y" of a point on the window's title bar a quarter of the way along: clear
 # of the window menu's button at its left end, a click on which opens that menu, and of the
 # controls at its right.
@@ -515,27 +505,6 @@ key() {
   input key "$2"
 }
 
-# wheel WINDOW X Y NOTCHES: turns the wheel toward the user over X,Y, then parks the pointer.
-wheel() {
-  local i
-  at "$1" "$2" "$3"
-  for ((i = 0; i < $4; i++)); do
-    ((i == 0)) || sleep 0.04
-    input wheel 1
-  done
-  park
-}
-
-# drag WINDOW X0 Y0 X1 Y1: presses the left button at X0,Y0, moves to X1,Y1 in two steps and
-# releases there, then parks the pointer.
-drag() {
-  at "$1" "$2" "$3" && input press 1
-  at "$1" $((($2 + $4) / 2)) $((($3 + $5) / 2))
-  at "$1" "$4" "$5"
-  input release 1
-  park
-}
-
 # shift_drag WINDOW X Y DX: a drag along a row, DX pixels from X,Y in three steps, with Shift held
 # from before the press until after the release; then parks the pointer.
 shift_drag() {
@@ -556,16 +525,4 @@ xwayland_running() {
     [ "$(ps -o ppid= -p "$pid" | tr -d ' ')" = "$kwin_pid" ] && return 0
   done
   return 1
-}
-
-# expect_native PREFIX WINDOW: the window came natively, not through XWayland, and carries the
-# program's app id, by which the desktop matches it to its entry and icon.
-expect_native() {
-  local got
-  got=$(window_shell "$2")
-  if [ "$got" = "org.zumel.Zumel xdg_shell" ]; then
-    pass "${1}native Wayland window with app id org.zumel.Zumel"
-  else
-    fail "${1}native Wayland window with app id org.zumel.Zumel" "app id and shell: $got"
-  fi
 }

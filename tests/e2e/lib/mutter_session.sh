@@ -62,6 +62,8 @@ screen_w="" screen_h="" screen_scale=1 screen_node="" cursor_node=""
 
 # shellcheck source-path=SCRIPTDIR source=../../../scripts/lib/session-bus.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/session-bus.sh"
+# shellcheck source-path=SCRIPTDIR source=wayland_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wayland_common.sh"
 
 window_system_stop() {
   local i
@@ -490,39 +492,6 @@ at() {
   pointer move $((x + $2)) $((y + $3))
 }
 
-# click WINDOW X Y [BUTTON [TIMES]]: clicks at X,Y inside the window (the left button once unless
-# told), then parks the pointer.
-click() {
-  local i
-  at "$1" "$2" "$3"
-  for ((i = 0; i < ${5:-1}; i++)); do
-    ((i == 0)) || sleep 0.04
-    pointer press "${4:-1}" && pointer release "${4:-1}"
-  done
-  park
-}
-
-# wheel WINDOW X Y NOTCHES: turns the wheel toward the user over X,Y, then parks the pointer.
-wheel() {
-  local i
-  at "$1" "$2" "$3"
-  for ((i = 0; i < $4; i++)); do
-    ((i == 0)) || sleep 0.04
-    pointer wheel 1
-  done
-  park
-}
-
-# drag WINDOW X0 Y0 X1 Y1: presses the left button at X0,Y0, moves to X1,Y1 in two steps and
-# releases there, then parks the pointer.
-drag() {
-  at "$1" "$2" "$3" && pointer press 1
-  at "$1" $((($2 + $4) / 2)) $((($3 + $5) / 2))
-  at "$1" "$4" "$5"
-  pointer release 1
-  park
-}
-
 # keysym NAME: the X keysym of a key's name as xdotool takes it.
 keysym() {
   case ${1,,} in
@@ -606,16 +575,4 @@ shift_drag() {
   pointer release 1
   pointer keyup "$shift_sym"
   park
-}
-
-# expect_native PREFIX WINDOW: the window is the program's own xdg_shell top level, and carries
-# the program's app id, by which the desktop matches it to its entry and icon.
-expect_native() {
-  local got
-  got=$(window_shell "$2")
-  if [ "$got" = "org.zumel.Zumel xdg_shell" ]; then
-    pass "${1}native Wayland window with app id org.zumel.Zumel"
-  else
-    fail "${1}native Wayland window with app id org.zumel.Zumel" "app id and shell: $got"
-  fi
 }

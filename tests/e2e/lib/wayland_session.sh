@@ -13,6 +13,8 @@
 
 # shellcheck source-path=SCRIPTDIR source=../../../scripts/lib/private-compositor.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/private-compositor.sh"
+# shellcheck source-path=SCRIPTDIR source=wayland_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wayland_common.sh"
 
 # shellcheck disable=SC2034 # read by harness.sh
 window_system_tools=(sway swaymsg grim jq Xwayland dbus-daemon)
@@ -108,39 +110,6 @@ at() {
   pointer move $((x + $2)) $((y + $3))
 }
 
-# click WINDOW X Y [BUTTON [TIMES]]: clicks at X,Y inside the window (the left button once unless
-# told), then parks the pointer.
-click() {
-  local i
-  at "$1" "$2" "$3"
-  for ((i = 0; i < ${5:-1}; i++)); do
-    ((i == 0)) || sleep 0.04
-    pointer press "${4:-1}" && pointer release "${4:-1}"
-  done
-  park
-}
-
-# wheel WINDOW X Y NOTCHES: turns the wheel toward the user over X,Y, then parks the pointer.
-wheel() {
-  local i
-  at "$1" "$2" "$3"
-  for ((i = 0; i < $4; i++)); do
-    ((i == 0)) || sleep 0.04
-    pointer wheel 1
-  done
-  park
-}
-
-# drag WINDOW X0 Y0 X1 Y1: presses the left button at X0,Y0, moves to X1,Y1 in two steps and
-# releases there, then parks the pointer.
-drag() {
-  at "$1" "$2" "$3" && pointer press 1
-  at "$1" $((($2 + $4) / 2)) $((($3 + $5) / 2))
-  at "$1" "$4" "$5"
-  pointer release 1
-  park
-}
-
 # xwayland_running: whether sway has started XWayland, which it does for the first X client. It
 # is no child of sway's (wlroots starts it through an intermediate process), so it is told by the
 # display it serves.
@@ -150,16 +119,4 @@ xwayland_running() {
     tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q "^Xwayland $DISPLAY " && return 0
   done
   return 1
-}
-
-# expect_native PREFIX WINDOW: the window came natively, not through XWayland, and carries the
-# program's app id, by which the desktop matches it to its entry and icon.
-expect_native() {
-  local got
-  got=$(window_shell "$2")
-  if [ "$got" = "org.zumel.Zumel xdg_shell" ]; then
-    pass "${1}native Wayland window with app id org.zumel.Zumel"
-  else
-    fail "${1}native Wayland window with app id org.zumel.Zumel" "app id and shell: $got"
-  fi
 }
